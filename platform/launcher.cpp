@@ -1,0 +1,100 @@
+#include "platform/launcher.h"
+
+#include <limits.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::string RealPath(const std::string& path) {
+  char buf[PATH_MAX];
+  if (!realpath(path.c_str(), buf)) return {};
+  return buf;
+}
+
+bool StartsWithIgnoringCase(const std::string& s, const std::string& prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// What Open accepts, turned into the argument handed to the opener; empty when refused.
+std::string Accepted(const std::string& target, const std::vector<std::string>& folders) {
+  if (IsLaunchableUrl(target)) return target;
+  if (StartsWithIgnoringCase(target, "http:") || StartsWithIgnoringCase(target, "https:")) return {};
+  if (target.find("://") != std::string::npos || target.empty() || target.front() == '-') return {};
+  return FileInsideFolders(target, folders);
+}
+
+}  // namespace
+
+bool IsLaunchableUrl(const std::string& url) {
+  size_t hostStart;
+  if (StartsWithIgnoringCase(url, "http://")) hostStart = 7;
+  else if (StartsWithIgnoringCase(url, "https://")) hostStart = 8;
+  else return false;
+  if (url.size() <= hostStart || url[hostStart] == '/' || url[hostStart] == '?' || url[hostStart] == '#')
+    return false;
+  return std::none_of(url.begin(), url.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7f || c == '"' || c == '\\';
+  });
+}
+
+std::string FileInsideFolders(const std::string& path, const std::vector<std::string>& folders) {
+  std::string real = RealPath(path);
+  if (real.empty()) return {};
+  struct stat st {};
+  if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  for (const std::string& folder : folders) {
+    std::string root = RealPath(folder);
+    if (root.empty()) continue;
+    if (root.back() != '/') root += '/';
+    if (real.compare(0, root.size(), root) == 0) return real;
+  }
+  return {};
+}
+
+SystemLauncher::SystemLauncher(std::vector<std::string> allowedFolders) : folders_(std::move(allowedFolders)) {}
+
+SystemLauncher::~SystemLauncher() { ReapFinished(); }
+
+void SystemLauncher::ReapFinished() {
+  std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool SystemLauncher::Open(const std::string& target) {
+  ReapFinished();
+  std::string argument = Accepted(target, folders_);
+  if (argument.empty()) return false;
+  const char* override = std::getenv("GAMES_OPENER");
+  std::string opener = (override && *override) ? override : "xdg-open";
+  std::vector<char*> argv{opener.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  children_.push_back(pid);
+  return true;
+}
+
+bool RecordingLauncher::Open(const std::string& target) {
+  if (Accepted(target, folders_).empty()) {
+    refused_.push_back(target);
+    return false;
+  }
+  opened_.push_back(target);
+  return startSucceeds_;
+}
+
+}  // namespace platform
