@@ -250,25 +250,33 @@ void BoardLogic::ShowHint() {
 
 // --- the score as shown
 
+// The shown score counts towards the score in steps of one, two or three times the multiplier.
+// Each step is at least one point, so that a multiplier below 1 still counts, and the last small
+// step stops on the score, so that a multiplier of 2 or more cannot leave it one point off.
 void BoardLogic::UpdateShownScore() {
   const double m = pointMultiplier;
+  const auto step = [m](int times) { return std::max(1, TruncInt(times * m)); };
   const bool even = Count() % 2 == 0;
   const int before = shownScore;
   int d = score - shownScore;
-  if (d >= TruncInt(150 * m)) {
-    shownScore += TruncInt(3 * m);
-  } else if (d >= TruncInt(100 * m)) {
-    shownScore += TruncInt(2 * m);
-  } else if (d >= TruncInt(50 * m) || (shownScore < score && even)) {
-    shownScore += TruncInt(m);
+  if (d > 0) {
+    if (d >= TruncInt(150 * m)) {
+      shownScore += step(3);
+    } else if (d >= TruncInt(100 * m)) {
+      shownScore += step(2);
+    } else if (d >= TruncInt(50 * m) || even) {
+      shownScore += std::min(step(1), d);
+    }
   }
   d = score - shownScore;
-  if (d <= TruncInt(-150 * m)) {
-    shownScore -= TruncInt(3 * m);
-  } else if (d <= TruncInt(-100 * m)) {
-    shownScore -= TruncInt(2 * m);
-  } else if (d <= TruncInt(-50 * m) || (shownScore > score && even)) {
-    shownScore -= TruncInt(m);
+  if (d < 0) {
+    if (d <= TruncInt(-150 * m)) {
+      shownScore -= step(3);
+    } else if (d <= TruncInt(-100 * m)) {
+      shownScore -= step(2);
+    } else if (d <= TruncInt(-50 * m) || even) {
+      shownScore -= std::min(step(1), -d);
+    }
   }
   if (shownScore != before) Dirty();
 }
