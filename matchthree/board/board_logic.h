@@ -9,6 +9,11 @@
 //
 // The fields are public: the drawing reads them and the saved game writes and reads them. Other
 // code changes them only through the operations.
+//
+// The widget's own duties: build the first level's background before the rules are built (the
+// constructor asks the host for it), draw, render the banner text when `BannerStarted` comes, and
+// close dialog 9 when the board is destroyed (the rules call no host operation from their
+// destructor; the whirlpool sound goes with `whirlSound`).
 #include <array>
 #include <cstdint>
 #include <list>

@@ -165,4 +165,8 @@ inline constexpr Rows kNoMoveRows = {
     "01230123", "45604560", "12341234", "56015601",
     "01230123", "45604560", "12341234", "56015601"};
 
+// The same board with row 0 "00230123" and a 0 below the 2: swapping those two makes 000 in row 0.
+inline constexpr Rows kSwapRows = {"00230123", "45004560", "12341234", "56015601",
+                                   "01230123", "45604560", "12341234", "56015601"};
+
 }  // namespace winqor::testing

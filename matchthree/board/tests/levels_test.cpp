@@ -10,9 +10,6 @@
 namespace winqor::testing {
 namespace {
 
-constexpr Rows kSwapRows = {"00230123", "45004560", "12341234", "56015601",
-                            "01230123", "45604560", "12341234", "56015601"};
-
 class LevelsTest : public BoardTest {
  protected:
   int Count(int id) const {

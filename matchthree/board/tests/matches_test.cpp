@@ -166,10 +166,6 @@ TEST_F(MatchesTest, FindMoveOrderAndFilters) {
   EXPECT_FALSE(board->FindMove(nullptr, 0, true, true));
 }
 
-// Row 0 "00230123" with a 0 below the 2: the vertical swap makes 000 in row 0.
-constexpr Rows kSwapRows = {"00230123", "45004560", "12341234", "56015601",
-                            "01230123", "45604560", "12341234", "56015601"};
-
 TEST_F(MatchesTest, ASwapClearsRefillsAndCascades) {
   Layout(kSwapRows);
   board->pointMultiplier = 1;

@@ -114,8 +114,7 @@ TEST_F(PauseEndTest, ANormalGameEndsWithNoMovesAndTheGameOverScreen) {
 
 TEST_F(PauseEndTest, ATimedGameEndsWhenTheBarIsEmpty) {
   Make(true);
-  Layout({"00230123", "45004560", "12341234", "56015601",
-          "01230123", "45604560", "12341234", "56015601"});
+  Layout(kSwapRows);
   SkipStartOfPlay();
   board->clockDelay = 0;
   RunUntil([&] { return board->state == STATE_GAME_OVER; }, 2000);
