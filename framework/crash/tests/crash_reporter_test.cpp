@@ -92,28 +92,23 @@ TEST_F(CrashDeathTest, ANullWriteIsAnAccessViolation) {
   EXPECT_NE(stat(marker.c_str(), &st), 0) << "the normal shutdown ran";
 }
 
-TEST_F(CrashDeathTest, AnIntegerDivisionByZeroIsNamed) {
-  EXPECT_EXIT(
-      {
-        InstallForTest();
-        DivideByZero();
-      },
-      ::testing::ExitedWithCode(3), "");
-  auto lines = ReportLines();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(lines[0].starts_with("Exception: Integer Divide by Zero (code 0xc0000094) at address ")) << lines[0];
-}
-
-TEST_F(CrashDeathTest, AnUncaughtExceptionIsAnUnknownException) {
-  EXPECT_EXIT(
-      {
-        InstallForTest();
-        ThrowUncaught();
-      },
-      ::testing::ExitedWithCode(3), "");
-  auto lines = ReportLines();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(lines[0].starts_with("Unknown exception: (code 0xe06d7363) at address ")) << lines[0];
+TEST_F(CrashDeathTest, ADivisionByZeroAndAnUncaughtExceptionAreNamed) {
+  struct Case { void (*fault)(); const char* firstLine; };
+  const Case cases[] = {
+      {DivideByZero, "Exception: Integer Divide by Zero (code 0xc0000094) at address "},
+      {ThrowUncaught, "Unknown exception: (code 0xe06d7363) at address "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          InstallForTest();
+          c.fault();
+        },
+        ::testing::ExitedWithCode(3), "");
+    auto lines = ReportLines();
+    ASSERT_FALSE(lines.empty()) << c.firstLine;
+    EXPECT_TRUE(lines[0].starts_with(c.firstLine)) << lines[0];
+  }
 }
 
 TEST_F(CrashDeathTest, TheViewerIsStartedWithTheReportAndTheFrames) {
