@@ -48,54 +48,42 @@ void Fill(LockedSurface& s, const Rect& r, MakePlot&& make) {
   WithChannels(s.Get().Format(), [&](auto ch, auto pixel) { FillLoop<decltype(pixel)>(s, r, make(ch)); });
 }
 
+// Walks a line one pixel per step along its major axis a, stepping the minor axis b by the error
+// term, from the endpoint with the smaller a; put(a, b) plots.
+template <typename Put>
+void WalkLine(double a1, double b1, double a2, double b2, Put&& put) {
+  double da = a2 - a1, db = b2 - b1;
+  if (da < 0) {
+    std::swap(a1, a2), std::swap(b1, b2);
+    da = -da, db = -db;
+  }
+  int step = 1;
+  if (db < 0) db = -db, step = -1;
+  int b = static_cast<int>(b1);
+  put(static_cast<int>(a1), b);
+  const int straight = static_cast<int>(2 * db), diagonal = static_cast<int>(2 * (db - da));
+  int err = static_cast<int>(std::trunc(2 * db - da) + straight * (b1 - std::trunc(b1)));
+  for (int a = static_cast<int>(a1 + 1); a <= a2; ++a) {
+    if (err < 1) {
+      err += straight;
+    } else {
+      err += diagonal;
+      b += step;
+    }
+    put(a, b);
+  }
+}
+
 template <typename T, typename Plot>
 void LineLoop(LockedSurface& s, double x1, double y1, double x2, double y2, const Plot& plot) {
   const int w = s.Get().Width(), h = s.Get().Height(), pitch = s.Get().Pitch();
   auto put = [&](int x, int y) {
     if (x >= 0 && y >= 0 && x < w && y < h) plot(SurfaceRow<T>(s.Pixels(), pitch, y)[x]);
   };
-  double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(std::trunc(dy)) >= std::fabs(std::trunc(dx))) {
-    if (dy < 0) {
-      std::swap(x1, x2), std::swap(y1, y2);
-      dx = -dx, dy = -dy;
-    }
-    int step = 1;
-    if (dx < 0) dx = -dx, step = -1;
-    int x = static_cast<int>(x1);
-    put(x, static_cast<int>(y1));
-    const int straight = static_cast<int>(2 * dx), diagonal = static_cast<int>(2 * (dx - dy));
-    int err = static_cast<int>(std::trunc(2 * dx - dy) + straight * (x1 - std::trunc(x1)));
-    for (int y = static_cast<int>(y1 + 1); y <= y2; ++y) {
-      if (err < 1) {
-        err += straight;
-      } else {
-        err += diagonal;
-        x += step;
-      }
-      put(x, y);
-    }
-  } else {
-    if (dx < 0) {
-      std::swap(x1, x2), std::swap(y1, y2);
-      dx = -dx, dy = -dy;
-    }
-    int step = 1;
-    if (dy < 0) dy = -dy, step = -1;
-    int y = static_cast<int>(y1);
-    put(static_cast<int>(x1), y);
-    const int straight = static_cast<int>(2 * dy), diagonal = static_cast<int>(2 * (dy - dx));
-    int err = static_cast<int>(std::trunc(2 * dy - dx) + straight * (y1 - std::trunc(y1)));
-    for (int x = static_cast<int>(x1 + 1); x <= x2; ++x) {
-      if (err < 1) {
-        err += straight;
-      } else {
-        err += diagonal;
-        y += step;
-      }
-      put(x, y);
-    }
-  }
+  if (std::fabs(std::trunc(y2 - y1)) >= std::fabs(std::trunc(x2 - x1)))
+    WalkLine(y1, x1, y2, x2, [&](int y, int x) { put(x, y); });
+  else
+    WalkLine(x1, y1, x2, y2, put);
 }
 
 template <typename MakePlot>
