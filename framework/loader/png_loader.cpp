@@ -41,6 +41,11 @@ bool ReadHeader(PngJob* job) {
   png_set_user_limits(job->png, static_cast<png_uint_32>(kMaxDecodedPixels),
                       static_cast<png_uint_32>(kMaxDecodedPixels));
   png_set_chunk_malloc_max(job->png, 8u << 20);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Let mutated files reach the decoder instead of stopping at their check values.
+  png_set_crc_action(job->png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  png_set_option(job->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(job->png, job->info);
 
   job->width = png_get_image_width(job->png, job->info);
