@@ -18,21 +18,43 @@ std::string GenericFamily(const std::string& face) {
 
 std::mutex fontconfigMutex;
 
+// fontconfig's configuration, loaded on first use and released when the program ends, so that
+// nothing of it is left behind.
+class Fontconfig {
+ public:
+  ~Fontconfig() {
+    if (config_) FcConfigDestroy(config_);
+  }
+  FcConfig* Get() {
+    if (!config_) config_ = FcInitLoadConfigAndFonts();
+    return config_;
+  }
+
+ private:
+  FcConfig* config_ = nullptr;
+};
+
+Fontconfig& SharedFontconfig() {
+  static Fontconfig fontconfig;
+  return fontconfig;
+}
+
 }  // namespace
 
 std::optional<FontFile> FindFontFile(const std::string& face, bool bold, bool italic) {
   std::lock_guard<std::mutex> lock(fontconfigMutex);
-  FcPattern* pattern = FcPatternCreate();
+  FcConfig* config = SharedFontconfig().Get();
+  FcPattern* pattern = config ? FcPatternCreate() : nullptr;
   if (!pattern) return std::nullopt;
   const std::string family = GenericFamily(face);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return std::nullopt;
 
