@@ -15,6 +15,12 @@ if(GAMES_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(GAMES_FUZZ)
+  # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(GAMES_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
