@@ -279,9 +279,7 @@ std::unique_ptr<DecodedImage> DecodeGIF(const uint8_t* data, size_t size) {
 }
 
 std::unique_ptr<DecodedImage> LoadGIF(const std::string& fileName) {
-  std::optional<std::string> bytes = ReadPictureFile(fileName);
-  if (!bytes) return nullptr;
-  return DecodeGIF(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+  return DecodePictureFile(fileName, DecodeGIF);
 }
 
 }  // namespace Vexa

@@ -147,9 +147,7 @@ std::unique_ptr<DecodedImage> DecodeJPEG(const uint8_t* data, size_t size) {
 }
 
 std::unique_ptr<DecodedImage> LoadJPEG(const std::string& fileName) {
-  std::optional<std::string> bytes = ReadPictureFile(fileName);
-  if (!bytes) return nullptr;
-  return DecodeJPEG(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+  return DecodePictureFile(fileName, DecodeJPEG);
 }
 
 }  // namespace Vexa

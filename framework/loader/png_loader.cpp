@@ -97,9 +97,7 @@ std::unique_ptr<DecodedImage> DecodePNG(const uint8_t* data, size_t size) {
 }
 
 std::unique_ptr<DecodedImage> LoadPNG(const std::string& fileName) {
-  std::optional<std::string> bytes = ReadPictureFile(fileName);
-  if (!bytes) return nullptr;
-  return DecodePNG(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+  return DecodePictureFile(fileName, DecodePNG);
 }
 
 }  // namespace Vexa
