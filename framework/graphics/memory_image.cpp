@@ -132,6 +132,7 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
   if (displayPixels_ && displayFormat_ == format) return displayPixels_.get();
   ScanTransparency();
   const uint32_t* p = GetPixelBuffer();
+  if (!p) return nullptr;
   const size_t n = PixelCount();
   auto out = std::make_unique<uint32_t[]>(n);
   for (size_t i = 0; i < n; ++i) {
@@ -150,6 +151,7 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
 const uint8_t* MemoryImage::GetAlphaRuns() {
   if (alphaRuns_) return alphaRuns_.get();
   const uint32_t* p = GetPixelBuffer();
+  if (!p) return nullptr;
   alphaRuns_ = BuildRunLengths(width_, height_, [p](size_t i) {
     const uint32_t a = p[i] >> 24;
     return a == 0 ? 0 : a == 255 ? 1 : 2;
@@ -160,6 +162,7 @@ const uint8_t* MemoryImage::GetAlphaRuns() {
 const uint8_t* MemoryImage::GetNativeRuns(const PixelFormat& format) {
   if (nativeRuns_ && nativeFormat_ == format) return nativeRuns_.get();
   const uint32_t* d = GetDisplayFormatPixels(format);
+  if (!d) return nullptr;
   nativeRuns_ = BuildRunLengths(width_, height_, [d](size_t i) { return (d[i] & 0xFFFFFF) == 0 ? 0 : 1; });
   nativeFormat_ = format;
   return nativeRuns_.get();
@@ -170,6 +173,7 @@ void MemoryImage::FillRect(const Rect& rect, const Color& color, int) {
   if (r.IsEmpty()) return;
   const uint32_t value = Color::Opaque(color).ToPacked();
   uint32_t* bits = GetPixelBuffer();
+  if (!bits) return;
   for (int row = r.y; row < r.y + r.height; ++row)
     std::fill_n(bits + static_cast<size_t>(row) * width_ + r.x, r.width, value);
   InvalidateCaches();
@@ -178,9 +182,9 @@ void MemoryImage::FillRect(const Rect& rect, const Color& color, int) {
 void MemoryImage::CompositeFrom(Image& image, int x, int y, const Rect& source, const Color& color, int) {
   auto* src = dynamic_cast<MemoryImage*>(&image);
   const auto clip = src ? ClipBlit(width_, height_, src->width_, src->height_, x, y, source) : std::nullopt;
-  if (clip) {
-    const uint32_t* sp = src->GetPixelBuffer();
-    uint32_t* dp = GetPixelBuffer();
+  const uint32_t* sp = clip ? src->GetPixelBuffer() : nullptr;
+  uint32_t* dp = sp ? GetPixelBuffer() : nullptr;
+  if (sp && dp) {
     const Rect& s = clip->source;
     const bool untinted = color == Color::White;
     const Tint tint(color);
@@ -204,8 +208,8 @@ void MemoryImage::CompositeScaled(Image& image, const Rect& dest, const DoubleRe
     const std::vector<uint32_t> block =
         ResampleArea(src->GetPixelBuffer(), src->width_, src->height_, source, dest.width, dest.height);
     const Rect r = dest.Intersection(Bounds());
-    if (!block.empty() && !r.IsEmpty()) {
-      uint32_t* dp = GetPixelBuffer();
+    uint32_t* dp = block.empty() || r.IsEmpty() ? nullptr : GetPixelBuffer();
+    if (dp) {
       for (int row = r.y; row < r.y + r.height; ++row) {
         const uint32_t* sr = block.data() + static_cast<size_t>(row - dest.y) * dest.width + (r.x - dest.x);
         uint32_t* dr = dp + static_cast<size_t>(row) * width_ + r.x;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/graphics/blend_mode.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/pixel_format.h"
 
