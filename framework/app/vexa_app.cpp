@@ -76,6 +76,11 @@ VexaApp::~VexaApp() {
   gInstance.compare_exchange_strong(self, nullptr);
 }
 
+void VexaApp::SetClock(platform::Clock* clock) {
+  clock_ = clock;
+  startTime_ = lastPresentTick_ = clock_->NowMs();
+}
+
 void VexaApp::SetDisplay(std::unique_ptr<platform::Display> display) { display_ = std::move(display); }
 
 void VexaApp::SetLauncher(std::unique_ptr<platform::Launcher> launcher) { launcher_ = std::move(launcher); }

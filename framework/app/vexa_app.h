@@ -148,7 +148,8 @@ class VexaApp : public ButtonListener {
   int Height() const { return height_; }
 
   // --- Seams for tests and for the program entry (set before Init) ---
-  void SetClock(platform::Clock* clock) { clock_ = clock; }
+  // The clock also restarts the time since construction.
+  void SetClock(platform::Clock* clock);
   void SetDisplay(std::unique_ptr<platform::Display> display);
   void SetAudioDevice(std::shared_ptr<platform::AudioDevice> device) { audioDevice_ = std::move(device); }
   void SetLauncher(std::unique_ptr<platform::Launcher> launcher);
