@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -15,6 +16,7 @@ namespace Vexa {
 namespace {
 
 TEST(SoundOnTheDummyDriver, AGeneratedWaveAndModulePlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // never a real sound card in tests
   std::shared_ptr<platform::AudioDevice> device = platform::OpenAudioDevice();
   if (!device->IsAudible()) GTEST_SKIP() << "no SDL audio driver";
   TempFolder folder;
