@@ -245,6 +245,7 @@ class VexaApp : public ButtonListener {
   std::string pendingFatalError_;
   std::atomic<bool> fatalErrorPending_{false};
   bool shutdownDone_ = false;
+  uint32_t lastCrashRefresh_ = 0;
   bool sdlStarted_ = false;
   void* systemCursors_[4] = {};  // SDL_Cursor*
 };
