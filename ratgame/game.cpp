@@ -366,9 +366,7 @@ void Game::CheckTopTen() {
   host_.ShowRecords();
 }
 
-void Game::ShopTick() {
-  if (shop_) shop_->Tick();
-}
+bool Game::ShopTick() { return shop_ && shop_->Tick(); }
 
 void Game::LeaveShop() {
   if (!shop_) return;

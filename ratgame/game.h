@@ -124,7 +124,8 @@ class Game {
 
   // The shop, while it is open.
   std::optional<Shop>& shop() { return shop_; }
-  void ShopTick();
+  // One tick of the shop's timer; true when a bullet was bought or sold.
+  bool ShopTick();
   void LeaveShop();
 
   // Menus and the records form.
