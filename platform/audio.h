@@ -8,8 +8,8 @@
 // or anything else that renders stereo frames) are mixed on top, each with its own gain, so that
 // two songs sound together during a cross-fade.
 //
-// Every call comes from one thread (the game's main thread); the back end mixes on its own audio
-// thread and does its own locking. Ids are never reused, so an id kept after its voice ended or
+// Sounds may be loaded on a loading thread while the main thread plays others; every other call
+// comes from one thread. The back end mixes on its own audio thread and does its own locking. Ids are never reused, so an id kept after its voice ended or
 // its sound was freed is harmless: calls on it do nothing, IsPlaying gives false.
 #include <cstddef>
 #include <cstdint>

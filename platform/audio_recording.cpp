@@ -46,6 +46,7 @@ std::vector<float> RecordingAudioDevice::MixStreams(size_t frames, int samplesPe
 }
 
 SoundId RecordingAudioDevice::LoadPcm(const PcmFormat& format, const void* data, size_t bytes) {
+  std::lock_guard lock(mutex_);
   if (!IsPlayablePcmFormat(format) || bytes == 0 || !data) return 0;
   SoundId id = nextSound_++;
   Sound& s = sounds_[id];
@@ -57,6 +58,7 @@ SoundId RecordingAudioDevice::LoadPcm(const PcmFormat& format, const void* data,
 }
 
 SoundId RecordingAudioDevice::LoadFile(const std::string& path) {
+  std::lock_guard lock(mutex_);
   struct stat st {};
   if (!acceptFiles_ || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
     return 0;
@@ -67,6 +69,7 @@ SoundId RecordingAudioDevice::LoadFile(const std::string& path) {
 }
 
 void RecordingAudioDevice::FreeSound(SoundId sound) {
+  std::lock_guard lock(mutex_);
   auto it = sounds_.find(sound);
   if (it == sounds_.end() || it->second.freed) return;
   it->second.freed = true;
@@ -76,6 +79,7 @@ void RecordingAudioDevice::FreeSound(SoundId sound) {
 }
 
 VoiceId RecordingAudioDevice::Play(SoundId sound, const VoiceSettings& settings) {
+  std::lock_guard lock(mutex_);
   auto it = sounds_.find(sound);
   if (it == sounds_.end() || it->second.freed) return 0;
   if (channelLimit_ != 0 && PlayingVoiceCount() >= channelLimit_) return 0;

@@ -2,6 +2,7 @@
 // An audio device for tests: it keeps every sound, voice and stream it was given and a log of the
 // calls, plays nothing, and lets the test end voices and hear the streams' mix.
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ class RecordingAudioDevice final : public AudioDevice {
 
  private:
   Voice* Find(VoiceId id);
+  std::mutex mutex_;  // sounds may be loaded on another thread
   std::map<SoundId, Sound> sounds_;
   std::map<VoiceId, Voice> voices_;
   std::vector<std::string> log_;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/audio.h"
@@ -61,6 +62,7 @@ class SdlAudioDevice final : public AudioDevice {
   bool IsAudible() const override { return true; }
 
   SoundId LoadPcm(const PcmFormat& format, const void* data, size_t bytes) override {
+    std::lock_guard lock(mutex_);
     if (!IsPlayablePcmFormat(format) || !data || bytes < static_cast<size_t>(format.BlockAlign()) ||
         bytes > 0x7fffffffu / 16)
       return 0;
@@ -85,6 +87,7 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   SoundId LoadFile(const std::string& path) override {
+    std::lock_guard lock(mutex_);
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0 ||
         st.st_size > kMostFileBytes)
@@ -97,6 +100,7 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   void FreeSound(SoundId sound) override {
+    std::lock_guard lock(mutex_);
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return;
     for (auto& [vid, v] : voices_)
@@ -106,6 +110,7 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   VoiceId Play(SoundId sound, const VoiceSettings& settings) override {
+    std::lock_guard lock(mutex_);
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return 0;
     Prune();
@@ -127,15 +132,18 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   void SetVolume(VoiceId voice, int hundredthsDb) override {
+    std::lock_guard lock(mutex_);
     if (const Voice* v = Live(voice))
       Mix_Volume(v->channel, static_cast<int>(std::lround(GainFromHundredthsDb(hundredthsDb) * MIX_MAX_VOLUME)));
   }
 
   void SetPan(VoiceId voice, int hundredthsDb) override {
+    std::lock_guard lock(mutex_);
     if (const Voice* v = Live(voice); v && !v->positioned) ApplyPan(v->channel, hundredthsDb);
   }
 
   void SetPosition(VoiceId voice, const Position3D& position) override {
+    std::lock_guard lock(mutex_);
     if (Voice* v = Live(voice)) {
       v->positioned = true;
       ApplyPosition(v->channel, position);
@@ -143,13 +151,18 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   void Stop(VoiceId voice) override {
+    std::lock_guard lock(mutex_);
     auto it = voices_.find(voice);
     if (it != voices_.end()) Halt(voice, it->second);
   }
 
-  bool IsPlaying(VoiceId voice) override { return Live(voice) != nullptr; }
+  bool IsPlaying(VoiceId voice) override {
+    std::lock_guard lock(mutex_);
+    return Live(voice) != nullptr;
+  }
 
   void StopAllVoices() override {
+    std::lock_guard lock(mutex_);
     Mix_HaltChannel(-1);
     voices_.clear();
     std::fill(owners_.begin(), owners_.end(), 0);
@@ -236,6 +249,7 @@ class SdlAudioDevice final : public AudioDevice {
     }
   }
 
+  std::mutex mutex_;  // loading may run on another thread than playing
   std::map<SoundId, Loaded> sounds_;
   std::map<VoiceId, Voice> voices_;
   std::vector<VoiceId> owners_;  // the voice each channel last started

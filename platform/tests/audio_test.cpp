@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <thread>
 
@@ -147,6 +148,7 @@ TEST(AudioModule, BytesThatAreNoModuleAreRefused) {
 
 // Through SDL's dummy driver (set for every test): the device opens, plays and ends voices.
 TEST(AudioSdl, PlaysAVoiceAndAStreamThroughTheDummyDriver) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // never a real sound card in tests
   auto device = OpenAudioDevice();
   if (!device->IsAudible()) GTEST_SKIP() << "no SDL audio driver";
   std::string pcm = audio_writers::SineTone(440, 60, 22050, 1, 16);
