@@ -1,5 +1,6 @@
 // quirapo: the rat-shooting game.
 #include <QApplication>
+#include <QIcon>
 #include <SDL.h>
 
 #include "platform/audio.h"
@@ -7,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
+#include "platform/names.h"
 #include "platform/qt_message_box.h"
 #include "ratgame/audio_sound_player.h"
 #include "ratgame/forms/program.h"
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
   platform::SetMessageBoxBackend(std::make_unique<platform::QtMessageBox>());
 
   std::string folder = platform::ProgramFolder();
+  app.setWindowIcon(QIcon(QString::fromStdString(platform::ResolveName(folder, "Figuras\\quirapo.png"))));
   std::string data = platform::EnsureDataFolder("quirapo");
   if (data.empty()) data = platform::DataFolder("quirapo");
 

@@ -6,15 +6,7 @@
 namespace quirapo {
 
 Form2::Form2(const Game& game, std::function<void()> onClosed) : game_(game), onClosed_(std::move(onClosed)) {
-  setObjectName("Form2");
-  setWindowTitle("Records");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(Px(6885) - 8, Px(5820) - 28);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  setPalette(palette);
+  SetUpForm(this, "Form2", "Records", 6885, 5820, true, Qt::black);
 
   for (int i = 0; i < kRecordPlaces; ++i) {
     QFont font("MS Sans Serif");

@@ -5,16 +5,7 @@
 namespace quirapo {
 
 Form3::Form3(const Services& services) {
-  setObjectName("Form3");
-  setWindowTitle("Creditos");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(Px(3780) - 6, Px(3180) - 26);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
+  SetUpForm(this, "Form3", "Creditos", 3780, 3180, false, Qt::white);
   setMouseTracking(true);
 
   auto* logo = new MouseLabel(this, "Image1");
@@ -35,11 +26,7 @@ Form3::Form3(const Services& services) {
   platform::Launcher& launcher = services.launcher;
   link_->onPress = [&launcher, page] { launcher.Open(page); };  // a failure is ignored
 
-  MouseLabel* notice = TextLabel(this, "Label1", kLegalNotice);
-  QFont small = notice->font();
-  small.setPointSizeF(7.5);
-  notice->setFont(small);
-  notice->setGeometry(8, 116, 230, 18);
+  LegalNoticeLabel(this, {8, 116, 230, 18});
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("Command1");

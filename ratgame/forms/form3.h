@@ -19,8 +19,7 @@ class Form3 final : public QDialog {
   MouseLabel* link_ = nullptr;  // Label3
 };
 
-// The makers' line and legal notice, shared with the splash form.
+// The makers' line, shared with the splash form.
 inline constexpr const char* kMakersLine = "Programa criado por:  Brinvel";
-inline constexpr const char* kLegalNotice = "© Brinvel. Todos os direitos reservados.";
 
 }  // namespace quirapo

@@ -7,16 +7,7 @@ namespace quirapo {
 
 Form4::Form4(const Services& services, std::function<void()> loadMain, std::function<void()> showMain)
     : loadMain_(std::move(loadMain)), showMain_(std::move(showMain)) {
-  setObjectName("Form4");
-  setWindowTitle("Quirapo Versão 1.0");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(Px(4470) - 6, Px(3495) - 26);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
+  SetUpForm(this, "Form4", "Quirapo Versão 1.0", 4470, 3495, false, Qt::white);
 
   struct Picture {
     const char* name;
@@ -32,11 +23,7 @@ Form4::Form4(const Services& services, std::function<void()> loadMain, std::func
     label->setGeometry(p.place);
   }
   TextLabel(this, "Label2", kMakersLine)->setGeometry(10, 130, 270, 20);
-  MouseLabel* notice = TextLabel(this, "Label1", kLegalNotice);
-  QFont small = notice->font();
-  small.setPointSizeF(7.5);
-  notice->setFont(small);
-  notice->setGeometry(10, 160, 270, 18);
+  LegalNoticeLabel(this, {10, 160, 270, 18});
 
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer1");

@@ -8,11 +8,7 @@ namespace quirapo {
 
 Frmpassa::Frmpassa(Game& game, const Services& services, std::function<void()> onLeft)
     : game_(game), onLeft_(std::move(onLeft)) {
-  setObjectName("Frmpassa");
-  setWindowTitle("Quirapo");
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(Px(7110) - 8, Px(3885) - 28);
+  SetUpForm(this, "Frmpassa", "Quirapo", 7110, 3885, true);
   const GameState& s = game_.state();
 
   auto text = [this](QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {

@@ -25,6 +25,33 @@ void CentreOnScreen(QWidget* window) {
                area.top() + (area.height() - window->height()) / 2);
 }
 
+void SetUpForm(QWidget* form, const char* objectName, const QString& title, int twipsWidth, int twipsHeight,
+               bool closeBox, QColor background) {
+  form->setObjectName(objectName);
+  form->setWindowTitle(title);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (closeBox) flags |= Qt::WindowCloseButtonHint;
+  form->setWindowFlags(flags);
+  // The frame and the caption take about 8 x 28 pixels of the designed size.
+  form->setFixedSize(Px(twipsWidth) - 8, Px(twipsHeight) - 28);
+  if (!background.isValid()) return;
+  form->setAutoFillBackground(true);
+  QPalette palette = form->palette();
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::WindowText, background.lightness() > 128 ? Qt::black : Qt::white);
+  form->setPalette(palette);
+}
+
+MouseLabel* LegalNoticeLabel(QWidget* parent, const QRect& place) {
+  MouseLabel* notice = TextLabel(parent, "Label1", "© Brinvel. Todos os direitos reservados.");
+  QFont small = notice->font();
+  small.setPointSizeF(7.5);
+  notice->setFont(small);
+  notice->setGeometry(place);
+  return notice;
+}
+
 MouseLabel::MouseLabel(QWidget* parent, const char* objectName) : QLabel(parent) {
   setObjectName(objectName);
 }

@@ -24,6 +24,12 @@ QPixmap LoadPicture(const std::string& programFolder, const char* name, QSize si
 // Centres a top-level window on its screen.
 void CentreOnScreen(QWidget* window);
 
+// A fixed-size form of `twipsWidth` x `twipsHeight` (frame included) that is deleted when it
+// closes; `background` invalid keeps the style's colour; without a close box only its buttons
+// close it.
+void SetUpForm(QWidget* form, const char* objectName, const QString& title, int twipsWidth, int twipsHeight,
+               bool closeBox, QColor background = QColor());
+
 // A label whose presses, releases and mouse moves go to callbacks; presses and releases are
 // taken (they do not reach the widget below).
 class MouseLabel : public QLabel {
@@ -39,6 +45,9 @@ class MouseLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 };
+
+// The one-line legal notice of the makers, in small print.
+MouseLabel* LegalNoticeLabel(QWidget* parent, const QRect& place);
 
 // A label that takes presses and does nothing with them (clicks on labels count for nothing).
 MouseLabel* TextLabel(QWidget* parent, const char* objectName, const QString& text);
