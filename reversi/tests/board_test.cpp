@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "reversi/board.h"
+TEST(Board, Placeholder) { pendrio::ReversiBoard b; pendrio::ResetBoard(b); }
