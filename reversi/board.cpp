@@ -3,8 +3,6 @@
 namespace pendrio {
 namespace {
 
-constexpr int kNoMoveValue = -100;
-
 bool IsCell(int cell) { return cell >= 0 && cell < kCells; }
 bool IsSide(DiscColor colour) { return colour == kWhite || colour == kBlack; }
 
@@ -88,21 +86,6 @@ int ScoreWithReply(const ReversiBoard& board, int cell, DiscColor colour, int de
   int replyCell = -1;
   const int reply = FindBestMove(after, Opponent(colour), replyCell, depth - 1);
   return replyCell == -1 ? flips : flips - reply;
-}
-
-int FindBestMove(const ReversiBoard& board, DiscColor colour, int& cell, int depth) {
-  int best = kNoMoveValue;
-  int bestCell = -1;
-  for (int c = 0; c < kCells; ++c) {
-    if (!IsLegalMove(board, c, colour)) continue;
-    const int value = depth < 2 ? CountFlips(board, c, colour) : ScoreWithReply(board, c, colour, depth);
-    if (value > best) {
-      best = value;
-      bestCell = c;
-    }
-  }
-  cell = bestCell;
-  return best;
 }
 
 }  // namespace pendrio
