@@ -5,18 +5,12 @@
 #include <vector>
 
 #include "reversi/board.h"
+#include "reversi/tests/board_diagram.h"
 
 namespace pendrio {
 namespace {
 
-// A board drawn as 8 rows of '.', 'W' and 'B', top row first.
-ReversiBoard Parse(const std::vector<std::string>& rows) {
-  ReversiBoard board{};
-  for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 8; ++c)
-      board[r * 8 + c] = rows[r][c] == 'W' ? kWhite : rows[r][c] == 'B' ? kBlack : kEmpty;
-  return board;
-}
+ReversiBoard Parse(const std::vector<std::string>& rows) { return Diagram(rows); }
 
 ReversiBoard Start() {
   ReversiBoard board;
