@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/data/bytes.h"
 #include "engine/data/resource.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -138,8 +139,7 @@ std::string DumpArchive(const std::string& bytes) {
   gp::TGPResource archive(std::make_unique<gp::TMemoryStream>(bytes));
   if (archive.Status() != 0) throw std::runtime_error("archive: status " + std::to_string(archive.Status()));
   gp::TMemoryStream raw(bytes);
-  int32_t covered = static_cast<int32_t>(uint8_t(bytes[8]) | uint8_t(bytes[9]) << 8 | uint8_t(bytes[10]) << 16 |
-                                         uint32_t(uint8_t(bytes[11])) << 24);
+  int32_t covered = gp::LoadI32(reinterpret_cast<const uint8_t*>(bytes.data()) + 8);
   // Item extents: from an item's position to the next position in the file (directories and
   // items alike), the last item up to the four closing bytes.
   struct Entry {
@@ -179,9 +179,7 @@ std::string DumpArchive(const std::string& bytes) {
       throw std::runtime_error("archive: item " + e.item + " lies outside the file");
     std::string data = bytes.substr(static_cast<size_t>(e.position), static_cast<size_t>(stop - e.position));
     out << "item " << Quote(e.item) << ' ';
-    int32_t length = data.size() >= 4 ? static_cast<int32_t>(uint8_t(data[0]) | uint8_t(data[1]) << 8 |
-                                                             uint8_t(data[2]) << 16 | uint32_t(uint8_t(data[3])) << 24)
-                                      : -1;
+    int32_t length = data.size() >= 4 ? gp::LoadI32(reinterpret_cast<const uint8_t*>(data.data())) : -1;
     if (data.size() == 4) {
       out << "int32 " << length;
     } else if (length >= 0 && static_cast<size_t>(length) == data.size() - 4) {

@@ -98,3 +98,24 @@ TEST(Constants, TablesAndSafeResourceNames) {
 
 }  // namespace
 }  // namespace gp
+
+namespace gp {
+namespace {
+
+TEST(System, InstallFontFindsInstalledFamiliesAndRefusesUnsafeNames) {
+  EXPECT_TRUE(InstallFont("DejaVu Sans"));
+  EXPECT_FALSE(InstallFont("No Such Font Family 42"));
+  EXPECT_FALSE(InstallFont("../../etc/passwd"));
+  EXPECT_FALSE(InstallFont(""));
+  // A font file in the resource font folder is added for this process.
+  std::string dir = TempFolder("font");
+  SetResourceFolders(dir);
+  std::filesystem::create_directories(Folders().fonts);
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", Folders().fonts + "GameFace.ttf");
+  EXPECT_TRUE(InstallFont("GameFace"));
+  EXPECT_FALSE(InstallFont("OtherFace"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace gp
