@@ -9,6 +9,9 @@
 #include "engine/data/stream.h"
 #include "engine/util/constants.h"
 
+// Fontconfig keeps its configuration and caches for the life of the process by design.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace gp {
 namespace {
 
