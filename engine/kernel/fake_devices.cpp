@@ -236,6 +236,7 @@ TGPStructure* TFakePool::Take(TGPStructure* owner, int classId, bool respectLimi
     }
   }
   created.push_back(std::make_unique<TFakeObject>(log_, owner, classId, "p" + std::to_string(created.size())));
+  created.back()->poolKind = static_cast<TPoolKind>(kind_);
   return created.back().get();
 }
 

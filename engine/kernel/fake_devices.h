@@ -109,8 +109,9 @@ class TFakeObject : public TGPStructure, public IGameObject {
   void RememberSound(ISoundBuffer* sound) override;
   void Move(uint8_t flag, const TRect& rect, TListStructure* list) override;
   void Draw() override;
-  TPoolKind PoolKind() const override { return kPoolObject; }
+  TPoolKind PoolKind() const override { return poolKind; }
 
+  TPoolKind poolKind = kPoolObject;
   INation* nation = nullptr;
   TRect bounds;
   TPoint position;
