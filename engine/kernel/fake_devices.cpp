@@ -208,16 +208,19 @@ void TFakeWidget::Draw() {
 }
 
 void TFakeWidget::Show(TGPStructure* opener, uint8_t state) {
+  ++shows;
   log_.Add("form " + name_ + " show " + (opener ? opener->Name() : "-") + " " + std::to_string(state));
   visible_ = true;
 }
 
 void TFakeWidget::Hide() {
+  ++hides;
   log_.Add("form " + name_ + " hide");
   visible_ = false;
 }
 
 void TFakeWidget::Click(TGPStructure* opener, uint8_t state) {
+  ++clicks;
   log_.Add("form " + name_ + " click " + (opener ? opener->Name() : "-") + " " + std::to_string(state));
 }
 

@@ -215,6 +215,7 @@ class TFakeWidget : public TGPStructure, public IInterfaceWidget, public IFormWi
   bool editing = true;
   std::string midi;
   std::function<void()> onDraw;  // run while drawing (hover tests)
+  int hides = 0, clicks = 0, shows = 0;
 
  private:
   TCallLog& log_;

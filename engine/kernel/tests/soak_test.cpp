@@ -79,13 +79,13 @@ TEST(KernelSoak, RandomTicksKeepTheInvariants) {
     for (INation* n : k.Nations().Raw()) inNations += static_cast<fakes::TFakeNation*>(n)->objects.size();
     ASSERT_EQ(inNations, live.size());
     ASSERT_EQ(inNations + f.objectPool->pooled.size(), f.objectPool->created.size());
-    hidesPosted -= static_cast<int>(f.log.Matching("form ").size() - f.log.Matching("form w0 click").size() -
-                                    f.log.Matching("form w1 click").size() - f.log.Matching("form w2 click").size() -
-                                    f.log.Matching("form w3 click").size());
-    clicksPosted -= static_cast<int>(f.log.Matching("form w0 click").size() + f.log.Matching("form w1 click").size() +
-                                     f.log.Matching("form w2 click").size() + f.log.Matching("form w3 click").size());
-    ASSERT_EQ(hidesPosted, 0) << tick;
-    ASSERT_EQ(clicksPosted, 0) << tick;
+    int hides = 0, clicks = 0;
+    for (auto* w : widgets) {
+      hides += w->hides;
+      clicks += w->clicks;
+    }
+    ASSERT_EQ(hides, hidesPosted) << tick;
+    ASSERT_EQ(clicks, clicksPosted) << tick;
   }
   // What was posted during the last execution is still waiting; everything else ran.
   EXPECT_EQ(nextLevelsPosted - nextLevelsRun, k.CommandLine().EntryCount());
