@@ -164,6 +164,8 @@ class TFakeMap : public TGPStructure, public IGameMap {
   TPoint ScrollOrigin() const override { return origin; }
   TPoint DrawOrigin() const override { return origin; }
   int StartOriginX() const override { return startOriginX; }
+  TPoint ViewSize() const override { return viewSize; }
+  TPoint PixelSize() const override { return pixelSize; }
   void ScrollBy(int dx, int dy) override;
   void ClearMap() override;
   void SetBackgroundClass(int classId) override;
@@ -172,6 +174,8 @@ class TFakeMap : public TGPStructure, public IGameMap {
   TPoint origin;
   TPoint maxOrigin{1000, 1000};
   int startOriginX = -34;
+  TPoint viewSize{576, 576};
+  TPoint pixelSize{576, 576};
 
  private:
   TCallLog& log_;

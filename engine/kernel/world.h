@@ -55,6 +55,9 @@ class IGameMap {
   // The current scroll origin, and the same plus the map's vibration offset (drawing origin).
   virtual TPoint ScrollOrigin() const = 0;
   virtual TPoint DrawOrigin() const = 0;
+  // The visible part and the whole map, in pixels.
+  virtual TPoint ViewSize() const = 0;
+  virtual TPoint PixelSize() const = 0;
   // The negated horizontal drawing offset given to the map's constructor.
   virtual int StartOriginX() const = 0;
   virtual void ScrollBy(int dx, int dy) = 0;
