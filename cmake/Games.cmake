@@ -15,19 +15,20 @@ if(GAMES_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(GAMES_FUZZ)
+  # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(GAMES_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The test programs' main sets SDL's dummy drivers and Qt's offscreen platform itself.
+  add_library(games_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_support/test_main.cpp)
+  target_link_libraries(games_test_main PUBLIC GTest::gmock GTest::gtest)
 endif()
-
-# Environment every test runs with: no display and no sound card are needed.
-set(GAMES_TEST_ENVIRONMENT
-  SDL_VIDEODRIVER=dummy
-  SDL_AUDIODRIVER=dummy
-  QT_QPA_PLATFORM=offscreen
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
 # games_add_test(<name> LABEL <folder> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest executable; every test case becomes a CTest test labelled <folder>.
@@ -40,12 +41,11 @@ function(games_add_test name)
     set(ARG_TIMEOUT 120)
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main games_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} games_test_main games_warnings)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-               ENVIRONMENT "${GAMES_TEST_ENVIRONMENT}")
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # games_add_program(<name> SOURCES <files...> LIBS <targets...>)
