@@ -101,8 +101,10 @@ TGPStructure::~TGPStructure() {
     if (child != nullptr && child->owner_ == this) child->owner_ = nullptr;
     delete child;
   }
-  // A child freed before its owner leaves the owner's list.
-  if (owner_ != nullptr) owner_->DetachChild(this);
+  // A child freed before its owner leaves the owner's list (an owner freed first is not touched).
+  if (owner_ != nullptr) {
+    if (TGPStructure* owner = THandleTable::Instance().ResolveLife(ownerSlot_, ownerLife_)) owner->DetachChild(this);
+  }
 }
 
 void TGPStructure::SetOwner(TGPStructure* owner) {
@@ -112,6 +114,10 @@ void TGPStructure::SetOwner(TGPStructure* owner) {
     } else {
       kernel_ = owner->kernel_;
     }
+    ownerSlot_ = owner->slot_;
+    ownerLife_ = THandleTable::Instance().LifeOf(owner->slot_);
+  } else {
+    ownerSlot_ = ownerLife_ = 0;
   }
   owner_ = owner;
 }

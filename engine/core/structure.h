@@ -279,6 +279,7 @@ class TGPStructure {
  private:
   void VibrationStep();
   uint32_t slot_;
+  uint32_t ownerSlot_ = 0, ownerLife_ = 0;  // finds out whether the owner still exists
 };
 
 // "A component named %s already exists".

@@ -15,7 +15,10 @@ namespace gp::fakes {
 // One log that every fake appends to.
 struct TCallLog {
   std::vector<std::string> calls;
-  void Add(std::string call) { calls.push_back(std::move(call)); }
+  bool enabled = true;  // long runs switch the log off
+  void Add(std::string call) {
+    if (enabled) calls.push_back(std::move(call));
+  }
   void Clear() { calls.clear(); }
   // The calls that start with `prefix`, in order.
   std::vector<std::string> Matching(const std::string& prefix) const;

@@ -18,6 +18,7 @@ uint32_t THandleTable::Register(TGPStructure* structure) {
   }
   slots_[slot].structure = structure;
   ++slots_[slot].generation;
+  ++slots_[slot].life;
   ++live_;
   return slot;
 }
@@ -44,6 +45,16 @@ TGPStructure* THandleTable::Resolve(const TStructureHandle& handle) const {
   if (handle.slot == 0 || handle.slot >= slots_.size()) return nullptr;
   const Slot& s = slots_[handle.slot];
   return s.generation == handle.generation ? s.structure : nullptr;
+}
+
+uint32_t THandleTable::LifeOf(uint32_t slot) const {
+  return slot < slots_.size() && slots_[slot].structure != nullptr ? slots_[slot].life : 0;
+}
+
+TGPStructure* THandleTable::ResolveLife(uint32_t slot, uint32_t life) const {
+  if (slot == 0 || slot >= slots_.size()) return nullptr;
+  const Slot& s = slots_[slot];
+  return s.life == life ? s.structure : nullptr;
 }
 
 }  // namespace gp

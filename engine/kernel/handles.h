@@ -29,11 +29,17 @@ class THandleTable {
   TStructureHandle HandleOf(uint32_t slot) const;
   TGPStructure* Resolve(const TStructureHandle& handle) const;
   size_t LiveCount() const { return live_; }
+  // The lifetime number of a slot: it changes only when the slot is taken by a new structure, not
+  // when its structure goes back to a pool.
+  uint32_t LifeOf(uint32_t slot) const;
+  // The structure of the slot while it is still the one that had `life`, pooled or not.
+  TGPStructure* ResolveLife(uint32_t slot, uint32_t life) const;
 
  private:
   struct Slot {
     TGPStructure* structure = nullptr;
     uint32_t generation = 1;
+    uint32_t life = 0;
   };
   std::vector<Slot> slots_{1};  // slot 0 is never used
   std::vector<uint32_t> free_;

@@ -10,16 +10,20 @@ namespace {
 
 using testing::KernelFixture;
 
-// 100,000 ticks with random posts, spawns and releases; after every tick the kernel's books
-// balance: every control command posted ran exactly once, the move requests are empty, the line is
-// idle, and every object is either in its nation or in the pool.
-TEST(KernelSoak, RandomTicksKeepTheInvariants) {
+// 100,000 ticks in all (four seeded runs of 25,000, so that each case stays short under the
+// sanitizers) with random posts, spawns and releases; after every tick the kernel's books balance:
+// every control command posted ran exactly once, the move requests are empty, the line is idle,
+// and every object is either in its nation or in the pool.
+class KernelSoak : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(KernelSoak, RandomTicksKeepTheInvariants) {
   KernelFixture f;
-  SeededRandom engineRandom(7);
+  SeededRandom engineRandom(GetParam());
   ScopedRandom use(engineRandom);
-  std::mt19937 rng(12345);
+  std::mt19937 rng(GetParam() * 7919u + 1u);
   auto roll = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
   TGPKernel& k = *f.kernel;
+  f.log.enabled = false;
   std::vector<fakes::TFakeWidget*> widgets;
   for (int i = 0; i < 4; ++i) widgets.push_back(f.Widget("w" + std::to_string(i)));
   int nextLevelsPosted = 0, nextLevelsRun = 0, hidesPosted = 0, clicksPosted = 0;
@@ -32,8 +36,7 @@ TEST(KernelSoak, RandomTicksKeepTheInvariants) {
   };
   k.SetState(kStatePlay);
   std::vector<fakes::TFakeObject*> live;
-  for (int tick = 0; tick < 100000; ++tick) {
-    f.log.Clear();
+  for (int tick = 0; tick < 25000; ++tick) {
     const int sounds = roll(3) == 0 ? roll(120) : roll(3);
     for (int i = 0; i < sounds; ++i) k.CommandLine().PostSound(roll(10), nullptr, 1, 0, 1, roll(600), roll(800));
     if (roll(5) == 0) {
@@ -91,6 +94,8 @@ TEST(KernelSoak, RandomTicksKeepTheInvariants) {
   EXPECT_EQ(nextLevelsPosted - nextLevelsRun, k.CommandLine().EntryCount());
   EXPECT_GT(k.CommandLine().DroppedPosts(), 0);  // sounds were dropped when the line was full
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KernelSoak, ::testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
 }  // namespace gp
