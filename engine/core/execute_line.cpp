@@ -63,34 +63,37 @@ void TExecuteLine::PostNextLevel() {
   PostEntry(e);
 }
 
-void TExecuteLine::PostObjectSound(TGPStructure* soundObject, TGPStructure* owner, int32_t b, int32_t c,
-                                   int32_t d, int32_t y, int32_t x) {
-  if (mask_ & kMaskSound) return;
+namespace {
+
+// A sound entry; the 16-bit halves are range-checked.
+TCommandEntry SoundEntry(TGPStructure* owner, int32_t b, int32_t c, int32_t d, int32_t y, int32_t x) {
   TCommandEntry e;
   e.kind = kCmdSound;
-  e.target = soundObject;
   e.second = owner;
   e.a = CheckSmallint(x);
   e.b = CheckSmallint(y);
   e.c = CheckSmallint(c);
   e.d = CheckSmallint(b);
   e.e = CheckSmallint(d);
+  return e;
+}
+
+}  // namespace
+
+void TExecuteLine::PostObjectSound(TGPStructure* soundObject, TGPStructure* owner, int32_t b, int32_t c,
+                                   int32_t d, int32_t y, int32_t x) {
+  if (mask_ & kMaskSound) return;
+  TCommandEntry e = SoundEntry(owner, b, c, d, y, x);
+  e.target = soundObject;
   PostEntry(e);
 }
 
 void TExecuteLine::PostSound(int32_t soundNumber, TGPStructure* owner, int32_t b, int32_t c, int32_t d,
                              int32_t y, int32_t x) {
   if (mask_ & (kMaskSound | kMaskNumberedSound)) return;
-  TCommandEntry e;
-  e.kind = kCmdSound;
+  TCommandEntry e = SoundEntry(owner, b, c, d, y, x);
   e.soundByNumber = true;
   e.soundNumber = soundNumber & 0xFFFF;
-  e.second = owner;
-  e.a = CheckSmallint(x);
-  e.b = CheckSmallint(y);
-  e.c = CheckSmallint(c);
-  e.d = CheckSmallint(b);
-  e.e = CheckSmallint(d);
   PostEntry(e);
 }
 
