@@ -1,0 +1,34 @@
+#pragma once
+// "hiscores.dat" in the game's data folder: read when a high-score screen opens, written (replaced
+// atomically) when it goes away.
+#include <string>
+
+#include "matchthree/scores/high_scores.h"
+
+namespace winqor {
+
+inline constexpr const char* kHighScoreFileName = "hiscores.dat";
+// The fatal-error box's text when the file cannot be written.
+inline constexpr const char* kHighScoreWriteFailedText =
+    "Failed to create high score file!\n"
+    "Please report this problem to support@tessaly.example";
+
+class HighScoreFile {
+ public:
+  explicit HighScoreFile(std::string folder);
+  static HighScoreFile InDataFolder();
+
+  const std::string& path() const { return path_; }
+
+  // The tables of the file; the defaults where it is missing, unreadable or ends early.
+  HighScoreTables Read(int32_t today) const;
+  // Writes the tables stamped with `today`; false when the file cannot be written (the old file
+  // then stays as it was).
+  bool Write(const HighScoreTables& tables, int32_t today) const;
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+}  // namespace winqor
