@@ -15,7 +15,6 @@ namespace winqor {
 SavedGameFile::SavedGameFile(std::string folder)
     : folder_(std::move(folder)), path_(platform::JoinPath(folder_, kSavedGameFileName)) {}
 
-SavedGameFile SavedGameFile::InDataFolder() { return SavedGameFile(platform::DataFolder("winqor")); }
 
 bool SavedGameFile::Exists() const { return access(path_.c_str(), R_OK) == 0; }
 

@@ -29,10 +29,8 @@ class SavedGameHost {
 
 class SavedGameFile {
  public:
-  // The file "savegame.dat" in `folder`.
+  // The file "savegame.dat" in `folder`, the application's data folder (VexaApp::DataFolder).
   explicit SavedGameFile(std::string folder);
-  // The file in the game's data folder.
-  static SavedGameFile InDataFolder();
 
   const std::string& path() const { return path_; }
 

@@ -15,8 +15,8 @@ inline constexpr const char* kHighScoreWriteFailedText =
 
 class HighScoreFile {
  public:
+  // The file "hiscores.dat" in `folder`, the application's data folder (VexaApp::DataFolder).
   explicit HighScoreFile(std::string folder);
-  static HighScoreFile InDataFolder();
 
   const std::string& path() const { return path_; }
 
