@@ -28,4 +28,14 @@ bool HighScoreFile::Write(const HighScoreTables& tables, int32_t today) const {
   return platform::WriteFileAtomically(path_, EncodeHighScores(tables, today));
 }
 
+KeptHighScores::KeptHighScores(std::string folder, std::function<void(const std::string&)> reportFailure,
+                               int32_t today)
+    : file_(std::move(folder)), reportFailure_(std::move(reportFailure)), today_(today) {
+  tables = file_.Read(today_);
+}
+
+KeptHighScores::~KeptHighScores() {
+  if (!file_.Write(tables, today_) && reportFailure_) reportFailure_(kHighScoreWriteFailedText);
+}
+
 }  // namespace winqor

@@ -1,6 +1,7 @@
 #pragma once
 // "hiscores.dat" in the game's data folder: read when a high-score screen opens, written (replaced
 // atomically) when it goes away.
+#include <functional>
 #include <string>
 
 #include "matchthree/scores/high_scores.h"
@@ -29,6 +30,25 @@ class HighScoreFile {
  private:
   std::string folder_;
   std::string path_;
+};
+
+// The tables of one high-score screen: read from the file when it opens, written back stamped with
+// the day when it goes away, changed or not. A failed write is reported through `reportFailure`
+// with kHighScoreWriteFailedText (the application's "FATAL ERROR" box); the program goes on.
+class KeptHighScores {
+ public:
+  KeptHighScores(std::string folder, std::function<void(const std::string&)> reportFailure,
+                 int32_t today = TodayStamp());
+  KeptHighScores(const KeptHighScores&) = delete;
+  KeptHighScores& operator=(const KeptHighScores&) = delete;
+  ~KeptHighScores();
+
+  HighScoreTables tables;
+
+ private:
+  HighScoreFile file_;
+  std::function<void(const std::string&)> reportFailure_;
+  int32_t today_;
 };
 
 }  // namespace winqor

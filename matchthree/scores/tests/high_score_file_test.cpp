@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "matchthree/scores/high_score_file.h"
 #include "platform/files.h"
 #include "platform/tests/temp_folder.h"
@@ -42,6 +46,39 @@ TEST(HighScoreFile, FailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(*platform::ReadWholeFile(file.path()), old);
   }
   EXPECT_FALSE(HighScoreFile(file.path() + "/below-a-file").Write(t, kToday));
+}
+
+TEST(KeptHighScores, ReadsOnOpeningAndWritesOnClosing) {
+  TempFolder folder;
+  std::vector<std::string> reports;
+  const auto report = [&reports](const std::string& text) { reports.push_back(text); };
+  {
+    KeptHighScores kept(folder.path(), report, kToday);
+    EXPECT_EQ(kept.tables, HighScoreTables::Defaults());
+    kept.tables.Submit(1, "Ana", 2000);
+  }
+  {
+    // A second screen opened while the first is up sees the file, not the first one's changes;
+    // the one closed last writes last.
+    KeptHighScores outer(folder.path(), report, kToday);
+    KeptHighScores inner(folder.path(), report, kToday);
+    outer.tables.Submit(0, "Bo", 5000);
+    EXPECT_EQ(inner.tables.modes[1].today, (ScoreEntry{"Ana", 2000}));
+    EXPECT_EQ(inner.tables.modes[0].today, ScoreEntry{});
+  }
+  KeptHighScores later(folder.path(), report, kToday + 1);
+  EXPECT_EQ(later.tables.modes[0].allTime[0], (ScoreEntry{"Bo", 5000}));
+  EXPECT_EQ(later.tables.modes[0].today, ScoreEntry{});
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST(KeptHighScores, FailedWriteIsReported) {
+  TempFolder folder;
+  std::ofstream(folder / "plain") << "x";
+  std::vector<std::string> reports;
+  { KeptHighScores kept(folder / "plain", [&reports](const std::string& t) { reports.push_back(t); }, kToday); }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].rfind("Failed to create high score file!\n", 0), 0u);
 }
 
 }  // namespace
