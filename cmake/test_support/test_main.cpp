@@ -5,8 +5,9 @@
 
 #include <cstdlib>
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+// Weak, so that a test program that needs other sanitizer settings can define its own.
+extern "C" __attribute__((weak)) const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+extern "C" __attribute__((weak)) const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -10,6 +10,7 @@
 
 #include "build_version.h"
 #include "framework/app/sdl_input.h"
+#include "framework/crash/crash_reporter.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/dd_interface.h"
@@ -50,6 +51,7 @@ VexaApp::VexaApp()
 }
 
 VexaApp::~VexaApp() {
+  if (initialised_) SetCrashDescriber(nullptr);
   Shutdown();
   // The loading thread uses the display, the sounds and the images: it ends before any of them goes.
   AwaitLoading();
@@ -74,6 +76,11 @@ VexaApp::~VexaApp() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   VexaApp* self = this;
   gInstance.compare_exchange_strong(self, nullptr);
+}
+
+void VexaApp::SetClock(platform::Clock* clock) {
+  clock_ = clock;
+  startTime_ = lastPresentTick_ = clock_->NowMs();
 }
 
 void VexaApp::SetDisplay(std::unique_ptr<platform::Display> display) { display_ = std::move(display); }
@@ -118,6 +125,10 @@ void VexaApp::Init() {
   }
   BuildMainWindow();
   initialised_ = true;
+  // The crash report carries the application's lines, prepared outside any signal handler.
+  SetCrashDescriber([this] { return DescribeForCrashReport(); });
+  RefreshCrashDescription();
+  lastCrashRefresh_ = clock_->NowMs();
 }
 
 void VexaApp::BuildMainWindow() {
@@ -365,6 +376,10 @@ void VexaApp::RunFramePass(bool allowSleep) {
       clock_->SleepMs(static_cast<uint32_t>(updateInterval_ - std::max(sinceUpdate, 0)));
     }
     break;
+  }
+  if (initialised_ && platform::TicksBetween(lastCrashRefresh_, clock_->NowMs()) >= 1000) {
+    RefreshCrashDescription();
+    lastCrashRefresh_ = clock_->NowMs();
   }
   std::vector<Widget*> doomed;
   doomed.swap(deferredDeletions_);

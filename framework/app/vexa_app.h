@@ -148,7 +148,8 @@ class VexaApp : public ButtonListener {
   int Height() const { return height_; }
 
   // --- Seams for tests and for the program entry (set before Init) ---
-  void SetClock(platform::Clock* clock) { clock_ = clock; }
+  // The clock also restarts the time since construction.
+  void SetClock(platform::Clock* clock);
   void SetDisplay(std::unique_ptr<platform::Display> display);
   void SetAudioDevice(std::shared_ptr<platform::AudioDevice> device) { audioDevice_ = std::move(device); }
   void SetLauncher(std::unique_ptr<platform::Launcher> launcher);
@@ -244,6 +245,7 @@ class VexaApp : public ButtonListener {
   std::string pendingFatalError_;
   std::atomic<bool> fatalErrorPending_{false};
   bool shutdownDone_ = false;
+  uint32_t lastCrashRefresh_ = 0;
   bool sdlStarted_ = false;
   void* systemCursors_[4] = {};  // SDL_Cursor*
 };

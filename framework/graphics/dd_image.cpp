@@ -1,12 +1,14 @@
 #include "framework/graphics/dd_image.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "framework/graphics/blend_mode.h"
 #include "framework/graphics/blit_clip.h"
 #include "framework/graphics/dd_interface.h"
 #include "framework/graphics/resample.h"
+#include "framework/graphics/span_kernels.h"
 #include "framework/graphics/surface.h"
 #include "framework/graphics/surface_ops.h"
 
@@ -40,12 +42,36 @@ void FillLoop(LockedSurface& s, const Rect& r, const Plot& plot) {
   }
 }
 
-template <typename Plot>
-void Fill(LockedSurface& s, const Rect& r, const Plot& plot) {
-  if (s.Get().Format().bitsPerPixel == 16)
-    FillLoop<uint16_t>(s, r, plot);
-  else
-    FillLoop<uint32_t>(s, r, plot);
+// A fill with the plot that `make(channels)` builds for the surface's format.
+template <typename MakePlot>
+void Fill(LockedSurface& s, const Rect& r, MakePlot&& make) {
+  WithChannels(s.Get().Format(), [&](auto ch, auto pixel) { FillLoop<decltype(pixel)>(s, r, make(ch)); });
+}
+
+// Walks a line one pixel per step along its major axis a, stepping the minor axis b by the error
+// term, from the endpoint with the smaller a; put(a, b) plots.
+template <typename Put>
+void WalkLine(double a1, double b1, double a2, double b2, Put&& put) {
+  double da = a2 - a1, db = b2 - b1;
+  if (da < 0) {
+    std::swap(a1, a2), std::swap(b1, b2);
+    da = -da, db = -db;
+  }
+  int step = 1;
+  if (db < 0) db = -db, step = -1;
+  int b = static_cast<int>(b1);
+  put(static_cast<int>(a1), b);
+  const int straight = static_cast<int>(2 * db), diagonal = static_cast<int>(2 * (db - da));
+  int err = static_cast<int>(std::trunc(2 * db - da) + straight * (b1 - std::trunc(b1)));
+  for (int a = static_cast<int>(a1 + 1); a <= a2; ++a) {
+    if (err < 1) {
+      err += straight;
+    } else {
+      err += diagonal;
+      b += step;
+    }
+    put(a, b);
+  }
 }
 
 template <typename T, typename Plot>
@@ -54,65 +80,39 @@ void LineLoop(LockedSurface& s, double x1, double y1, double x2, double y2, cons
   auto put = [&](int x, int y) {
     if (x >= 0 && y >= 0 && x < w && y < h) plot(SurfaceRow<T>(s.Pixels(), pitch, y)[x]);
   };
-  double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(std::trunc(dy)) >= std::fabs(std::trunc(dx))) {
-    if (dy < 0) {
-      std::swap(x1, x2), std::swap(y1, y2);
-      dx = -dx, dy = -dy;
-    }
-    int step = 1;
-    if (dx < 0) dx = -dx, step = -1;
-    int x = static_cast<int>(x1);
-    put(x, static_cast<int>(y1));
-    const int straight = static_cast<int>(2 * dx), diagonal = static_cast<int>(2 * (dx - dy));
-    int err = static_cast<int>(std::trunc(2 * dx - dy) + straight * (x1 - std::trunc(x1)));
-    for (int y = static_cast<int>(y1 + 1); y <= y2; ++y) {
-      if (err < 1) {
-        err += straight;
-      } else {
-        err += diagonal;
-        x += step;
-      }
-      put(x, y);
-    }
-  } else {
-    if (dx < 0) {
-      std::swap(x1, x2), std::swap(y1, y2);
-      dx = -dx, dy = -dy;
-    }
-    int step = 1;
-    if (dy < 0) dy = -dy, step = -1;
-    int y = static_cast<int>(y1);
-    put(static_cast<int>(x1), y);
-    const int straight = static_cast<int>(2 * dy), diagonal = static_cast<int>(2 * (dy - dx));
-    int err = static_cast<int>(std::trunc(2 * dy - dx) + straight * (y1 - std::trunc(y1)));
-    for (int x = static_cast<int>(x1 + 1); x <= x2; ++x) {
-      if (err < 1) {
-        err += straight;
-      } else {
-        err += diagonal;
-        y += step;
-      }
-      put(x, y);
-    }
-  }
+  if (std::fabs(std::trunc(y2 - y1)) >= std::fabs(std::trunc(x2 - x1)))
+    WalkLine(y1, x1, y2, x2, [&](int y, int x) { put(x, y); });
+  else
+    WalkLine(x1, y1, x2, y2, put);
 }
 
-template <typename Plot>
-void Line(LockedSurface& s, double x1, double y1, double x2, double y2, const Plot& plot) {
-  if (s.Get().Format().bitsPerPixel == 16)
-    LineLoop<uint16_t>(s, x1, y1, x2, y2, plot);
-  else
-    LineLoop<uint32_t>(s, x1, y1, x2, y2, plot);
+template <typename MakePlot>
+void Line(LockedSurface& s, double x1, double y1, double x2, double y2, MakePlot&& make) {
+  WithChannels(s.Get().Format(),
+               [&](auto ch, auto pixel) { LineLoop<decltype(pixel)>(s, x1, y1, x2, y2, make(ch)); });
 }
+
+// Copies display-format values onto a row: whole values at 32 bits (the top byte of a 32-bit
+// surface pixel carries nothing), the low 16 bits at 16.
+inline void CopyValues(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+  std::memcpy(d, s, sizeof(uint32_t) * n);
+}
+inline void CopyValues(uint16_t* __restrict d, const uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) d[i] = static_cast<uint16_t>(s[i]);
+}
+
+// Transparent runs at least this long are stepped over; shorter ones are blended with the pixels
+// around them, which leaves the destination as it was and keeps the loops free of branches.
+constexpr int kSkipRun = 8;
+// Rows up to this width are blended whole: walking their runs costs more than it saves.
+constexpr int kWholeRow = 64;
 
 // The software blit of display-format values through their alpha runs (translucent sources and
-// tinted draws).
-template <typename T>
-void BlitRuns(LockedSurface& s, const uint32_t* values, const uint8_t* runs, int sourceWidth, const ClippedBlit& c,
-              const Color& color) {
-  const SurfaceChannels ch(s.Get().Format());
-  const uint32_t colorMask = s.Get().Format().ColorMask();
+// tinted draws): long transparent runs are skipped, long opaque runs of an untinted draw copied, and
+// everything else blended span by span.
+template <typename T, typename Ch>
+void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const uint8_t* runs, int sourceWidth,
+              const ClippedBlit& c, const Color& color) {
   const bool untinted = color == Color::White;
   const Tint t(color);
   for (int row = 0; row < c.source.height; ++row) {
@@ -121,41 +121,25 @@ void BlitRuns(LockedSurface& s, const uint32_t* values, const uint8_t* runs, int
     const uint8_t* run = runs + start;
     T* d = SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), c.y + row) + c.x;
     const int n = c.source.width;
-    for (int i = 0; i < n;) {
+    int spanStart = 0;
+    auto flush = [&](int end) {
+      if (end <= spanStart) return;
+      if (untinted)
+        BlendSpan(d + spanStart, sv + spanStart, end - spanStart, ch);
+      else
+        TintSpan(d + spanStart, sv + spanStart, end - spanStart, ch, t);
+    };
+    for (int i = 0; i < n && n > kWholeRow;) {
       const int m = std::min<int>(run[i], n - i);
-      const uint32_t sA = sv[i] >> 24;
-      if (sA == 0) {
-        i += m;
-        continue;
-      }
-      if (untinted) {
-        if (sA == 255) {
-          for (int k = i; k < i + m; ++k) d[k] = static_cast<T>(sv[k] & colorMask);
-        } else {
-          for (int k = i; k < i + m; ++k) {
-            const uint32_t v = sv[k], dv = d[k], inv = 256 - (v >> 24);
-            d[k] = static_cast<T>(ch.r.Put(ch.r.Level(v) + ((ch.r.Level(dv) * inv + 128) >> 8)) |
-                                  ch.g.Put(ch.g.Level(v) + ((ch.g.Level(dv) * inv + 128) >> 8)) |
-                                  ch.b.Put(ch.b.Level(v) + ((ch.b.Level(dv) * inv + 128) >> 8)));
-          }
-        }
-      } else if (sA == 255 && t.a == 255) {
-        for (int k = i; k < i + m; ++k) {
-          const uint32_t v = sv[k];
-          d[k] = static_cast<T>(ch.r.Put((ch.r.Level(v) * t.r + 128) >> 8) |
-                                ch.g.Put((ch.g.Level(v) * t.g + 128) >> 8) |
-                                ch.b.Put((ch.b.Level(v) * t.b + 128) >> 8));
-        }
-      } else {
-        for (int k = i; k < i + m; ++k) {
-          const uint32_t v = sv[k], dv = d[k], inv = 256 - (v >> 24) * t.a / 255;
-          d[k] = static_cast<T>(ch.r.Put((ch.r.Level(v) * t.r + ch.r.Level(dv) * inv + 128) >> 8) |
-                                ch.g.Put((ch.g.Level(v) * t.g + ch.g.Level(dv) * inv + 128) >> 8) |
-                                ch.b.Put((ch.b.Level(v) * t.b + ch.b.Level(dv) * inv + 128) >> 8));
-        }
+      const uint32_t a = sv[i] >> 24;
+      if (m >= kSkipRun && (a == 0 || (a == 255 && untinted))) {
+        flush(i);
+        if (a == 255) CopyValues(d + i, sv + i, m);
+        spanStart = i + m;
       }
       i += m;
     }
+    flush(n);
   }
 }
 
@@ -171,37 +155,28 @@ void BlitValues(LockedSurface& s, const uint32_t* values, int sourceWidth, const
   }
 }
 
-// Saturating addition of the non-black runs of display-format values.
-template <typename T>
-void BlitAdd(LockedSurface& s, const uint32_t* values, const uint8_t* runs, int sourceWidth, const ClippedBlit& c,
-             const Color& color) {
-  const SurfaceChannels ch(s.Get().Format());
-  const bool untinted = color == Color::White;
+// Saturating addition of display-format values; long black runs are skipped.
+template <typename T, typename Ch>
+void BlitAdd(LockedSurface& s, const Ch& ch, const uint32_t* values, const uint8_t* runs, int sourceWidth,
+             const ClippedBlit& c, const Color& color) {
   const Tint t(color);
+  const Tint* tint = color == Color::White ? nullptr : &t;
   for (int row = 0; row < c.source.height; ++row) {
     const size_t start = static_cast<size_t>(c.source.y + row) * sourceWidth + c.source.x;
     const uint32_t* sv = values + start;
     const uint8_t* run = runs + start;
     T* d = SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), c.y + row) + c.x;
     const int n = c.source.width;
-    for (int i = 0; i < n;) {
+    int spanStart = 0;
+    for (int i = 0; i < n && n > kWholeRow;) {
       const int m = std::min<int>(run[i], n - i);
-      if ((sv[i] & 0xFFFFFF) == 0) {
-        i += m;
-        continue;
-      }
-      for (int k = i; k < i + m; ++k) {
-        const uint32_t v = sv[k], dv = d[k];
-        if (untinted)
-          d[k] = static_cast<T>(ch.r.Put(ch.r.Level(v) + ch.r.Level(dv)) | ch.g.Put(ch.g.Level(v) + ch.g.Level(dv)) |
-                                ch.b.Put(ch.b.Level(v) + ch.b.Level(dv)));
-        else
-          d[k] = static_cast<T>(ch.r.Put(ch.r.Level(v) * t.r / 256 + ch.r.Level(dv)) |
-                                ch.g.Put(ch.g.Level(v) * t.g / 256 + ch.g.Level(dv)) |
-                                ch.b.Put(ch.b.Level(v) * t.b / 256 + ch.b.Level(dv)));
+      if (m >= kSkipRun && (sv[i] & 0xFFFFFF) == 0) {
+        if (i > spanStart) AddSpan(d + spanStart, sv + spanStart, i - spanStart, ch, tint);
+        spanStart = i + m;
       }
       i += m;
     }
+    if (n > spanStart) AddSpan(d + spanStart, sv + spanStart, n - spanStart, ch, tint);
   }
 }
 
@@ -393,9 +368,9 @@ bool DDImage::FillRectOnSurface(const Rect& rect, const Color& color) {
   if (r.IsEmpty()) return true;
   const PixelFormat& f = s.Get().Format();
   if (color.alpha >= 255)
-    Fill(s, r, PlotOpaque{PackedToFormat(Color::Opaque(color).ToPacked(), f)});
+    Fill(s, r, [&](auto) { return PlotOpaque{PackedToFormat(Color::Opaque(color).ToPacked(), f)}; });
   else
-    Fill(s, r, PlotBlend(SurfaceChannels(f), color));
+    Fill(s, r, [&](auto ch) { return PlotBlend<decltype(ch)>(ch, color); });
   return true;
 }
 
@@ -404,7 +379,7 @@ bool DDImage::FillRectAdditive(const Rect& rect, const Color& color) {
   if (!s) return false;
   const Rect r = rect.Intersection(Bounds()).Intersection(Rect(0, 0, s.Get().Width(), s.Get().Height()));
   if (r.IsEmpty()) return true;
-  Fill(s, r, PlotAdd(SurfaceChannels(s.Get().Format()), color));
+  Fill(s, r, [&](auto ch) { return PlotAdd<decltype(ch)>(ch, color); });
   return true;
 }
 
@@ -413,16 +388,16 @@ bool DDImage::DrawLineOnSurface(double x1, double y1, double x2, double y2, cons
   if (!s) return false;
   const PixelFormat& f = s.Get().Format();
   if (color.alpha >= 255)
-    Line(s, x1, y1, x2, y2, PlotOpaque{PackedToFormat(Color::Opaque(color).ToPacked(), f)});
+    Line(s, x1, y1, x2, y2, [&](auto) { return PlotOpaque{PackedToFormat(Color::Opaque(color).ToPacked(), f)}; });
   else
-    Line(s, x1, y1, x2, y2, PlotBlend(SurfaceChannels(f), color));
+    Line(s, x1, y1, x2, y2, [&](auto ch) { return PlotBlend<decltype(ch)>(ch, color); });
   return true;
 }
 
 bool DDImage::DrawLineAdditive(double x1, double y1, double x2, double y2, const Color& color) {
   LockedSurface s(GetSurface());
   if (!s) return false;
-  Line(s, x1, y1, x2, y2, PlotAdd(SurfaceChannels(s.Get().Format()), color));
+  Line(s, x1, y1, x2, y2, [&](auto ch) { return PlotAdd<decltype(ch)>(ch, color); });
   return true;
 }
 
@@ -441,10 +416,9 @@ bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, cons
     const uint8_t* runs = src->GetAlphaRuns();
     LockedSurface s(target);
     if (!s || !values || !runs) return false;
-    if (f.bitsPerPixel == 16)
-      BlitRuns<uint16_t>(s, values, runs, src->GetWidth(), *clip, color);
-    else
-      BlitRuns<uint32_t>(s, values, runs, src->GetWidth(), *clip, color);
+    WithChannels(f, [&](auto ch, auto pixel) {
+      BlitRuns<decltype(pixel)>(s, ch, values, runs, src->GetWidth(), *clip, color);
+    });
     return true;
   }
   if (auto* dd = dynamic_cast<DDImage*>(src); dd && dd != this) {
@@ -473,10 +447,9 @@ bool DDImage::BlitAdditive(Image& image, int x, int y, const Rect& source, const
   const uint8_t* runs = src->GetNativeRuns(f);
   LockedSurface s(target);
   if (!s || !values || !runs) return false;
-  if (f.bitsPerPixel == 16)
-    BlitAdd<uint16_t>(s, values, runs, src->GetWidth(), *clip, color);
-  else
-    BlitAdd<uint32_t>(s, values, runs, src->GetWidth(), *clip, color);
+  WithChannels(f, [&](auto ch, auto pixel) {
+    BlitAdd<decltype(pixel)>(s, ch, values, runs, src->GetWidth(), *clip, color);
+  });
   return true;
 }
 

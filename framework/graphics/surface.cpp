@@ -9,9 +9,10 @@ namespace Vexa {
 
 namespace {
 
+// The key is compared on the colour bits only: the top byte of a 32-bit pixel carries nothing.
 template <typename T>
 void CopyRows(const Surface& from, const uint8_t* src, uint8_t* dst, int dstPitch, const ClippedBlit& c,
-              std::optional<T> key) {
+              std::optional<T> key, T colorMask) {
   for (int row = 0; row < c.source.height; ++row) {
     const T* s = reinterpret_cast<const T*>(src + static_cast<size_t>(c.source.y + row) * from.Pitch()) + c.source.x;
     T* d = reinterpret_cast<T*>(dst + static_cast<size_t>(c.y + row) * dstPitch) + c.x;
@@ -20,7 +21,7 @@ void CopyRows(const Surface& from, const uint8_t* src, uint8_t* dst, int dstPitc
       continue;
     }
     for (int i = 0; i < c.source.width; ++i)
-      if (s[i] != *key) d[i] = s[i];
+      if ((s[i] & colorMask) != *key) d[i] = s[i];
   }
 }
 
@@ -64,9 +65,9 @@ bool Surface::Blit(const Surface& from, const Rect& source, int x, int y, bool k
   }
   if (format_.bitsPerPixel == 16)
     CopyRows<uint16_t>(from, src, bytes_.data(), pitch_, *clip,
-                       key ? std::optional<uint16_t>(static_cast<uint16_t>(*key)) : std::nullopt);
+                       key ? std::optional<uint16_t>(static_cast<uint16_t>(*key)) : std::nullopt, 0xFFFF);
   else
-    CopyRows<uint32_t>(from, src, bytes_.data(), pitch_, *clip, key);
+    CopyRows<uint32_t>(from, src, bytes_.data(), pitch_, *clip, key, format_.ColorMask());
   return true;
 }
 

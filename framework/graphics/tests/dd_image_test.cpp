@@ -140,6 +140,24 @@ TEST(DDImageTest, SteepLinePlotsOnePixelPerRow) {
   }
 }
 
+TEST(DDImageTest, LinesPlotOnePixelPerStepOfTheirMajorAxisInEitherDirection) {
+  struct Case {
+    double x1, y1, x2, y2;
+    int pixels;
+  };
+  const Case cases[] = {{10, 10, 40, 12, 31}, {40, 12, 10, 10, 31}, {12, 40, 10, 10, 31}, {5, 30, 30, 5, 26}};
+  for (const auto& c : cases) {
+    FakeScreen screen(PixelFormat::Xrgb8888());
+    screen.Screen()->DrawLine(c.x1, c.y1, c.x2, c.y2, Color::White, BLENDMODE_NORMAL);
+    int plotted = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) plotted += screen.ScreenPixel(x, y) != 0;
+    EXPECT_EQ(plotted, c.pixels) << c.x1 << "," << c.y1;
+    EXPECT_NE(screen.ScreenPixel(static_cast<int>(c.x1), static_cast<int>(c.y1)), 0u);
+    EXPECT_NE(screen.ScreenPixel(static_cast<int>(c.x2), static_cast<int>(c.y2)), 0u);
+  }
+}
+
 TEST(DDImageTest, LinesStayInsideTheSurface) {
   FakeScreen screen(PixelFormat::Rgb565(), 8, 8);
   screen.Screen()->DrawLine(-20.5, -3, 40, 30.25, Color::White, BLENDMODE_NORMAL);

@@ -21,7 +21,11 @@ struct FakeScreen {
     result = dd.Init(&display, true);
   }
   DDImage* Screen() { return dd.GetScreenImage(); }
-  uint32_t ScreenPixel(int x, int y) { return Screen()->GetSurface()->PixelAt(x, y); }
+  // The colour bits of a screen pixel (the top byte of a 32-bit pixel carries nothing).
+  uint32_t ScreenPixel(int x, int y) {
+    Surface* s = Screen()->GetSurface();
+    return s->PixelAt(x, y) & s->Format().ColorMask();
+  }
   std::unique_ptr<DDImage> Picture(int w, int h, const std::vector<uint32_t>& pixels) {
     auto image = std::make_unique<DDImage>(&dd);
     image->CopyPixelsIn(pixels.data(), w, h);

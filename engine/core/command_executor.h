@@ -1,0 +1,26 @@
+#pragma once
+// The executor of the command line's entries.
+#include "engine/core/execute_line.h"
+#include "engine/core/structure.h"
+
+namespace gp {
+
+class TGPKernel;
+
+class TGP_CMD0 : public TGPStructure {
+ public:
+  // Sound playing that takes longer than this degrades sound.
+  static constexpr uint32_t kSoundDelayLimitMs = 130;
+
+  TGP_CMD0(TGPStructure* owner, int classId) : TGPStructure(owner, classId) {}
+  // Marks the entry executed and carries it out; false for the kinds it knows, true otherwise.
+  bool Execute(TCommandEntry& entry);
+
+ private:
+  void Scroll(const TCommandEntry& entry);
+  void Select(const TCommandEntry& entry);
+  void PlaySound(const TCommandEntry& entry);
+  void PlayWidgetMusic(TGPStructure* widget);
+};
+
+}  // namespace gp
