@@ -47,4 +47,12 @@ bool SavedGameFile::Load(BoardLogic& board, SavedGameHost& host, std::string* er
 
 bool SavedGameFile::Delete() const { return std::remove(path_.c_str()) == 0; }
 
+bool SaveGameInProgress(const SavedGameFile& file, BoardLogic& board, bool appTimedMode,
+                        const std::function<void(const std::string&, const std::string&)>& tell) {
+  if (!board.IsGameInProgress()) return false;
+  if (file.Save(board, appTimedMode)) return true;
+  if (tell) tell(kSaveFailedTitle, kSaveFailedText);
+  return false;
+}
+
 }  // namespace winqor

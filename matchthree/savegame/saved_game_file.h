@@ -2,10 +2,10 @@
 // The saved game in the program's data folder: whether there is one, writing it when the program
 // ends with a game in progress, continuing it, and deleting it.
 //
-// The application's part: at exit, if the board `IsGameInProgress`, `Save`; when `Save` fails the
-// player is told with `kSaveFailedText` (the quit question promised that the game would be kept).
-// When the main screen is built and `Exists`, dialog 16 asks; YES: `Load` then `Delete`; NO:
+// The application's part: at exit, `SaveGameInProgress`, which tells the player when a game in
+// progress could not be saved (the quit question promised that it would be kept). When the main screen is built and `Exists`, dialog 16 asks; YES: `Load` then `Delete`; NO:
 // `Delete`. A file that `Load` refuses leaves the fresh board as it was and is deleted all the same.
+#include <functional>
 #include <string>
 
 namespace winqor {
@@ -53,5 +53,10 @@ class SavedGameFile {
   std::string folder_;
   std::string path_;
 };
+
+// At the end of the program: a board with a game in progress (a swap has scored, the game has not
+// ended) is saved; when that fails, `tell` (title, text) lets the player know. True when saved.
+bool SaveGameInProgress(const SavedGameFile& file, BoardLogic& board, bool appTimedMode,
+                        const std::function<void(const std::string&, const std::string&)>& tell);
 
 }  // namespace winqor

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "matchthree/board/tests/board_fixture.h"
 #include "matchthree/savegame/saved_game.h"
@@ -182,6 +183,32 @@ TEST_F(SavedGameFileTest, SaveCreatesTheDataFolderAndReportsFailure) {
 
   std::ofstream(folder / "plain") << "x";
   EXPECT_FALSE(SavedGameFile(folder / "plain").Save(*board, false));
+}
+
+TEST_F(SavedGameFileTest, AtExitOnlyAGameInProgressIsSavedAndAFailureIsTold) {
+  Make(false);
+  Layout(kSwapRows);
+  std::vector<std::string> told;
+  const auto tell = [&told](const std::string& title, const std::string& text) { told.push_back(title + ": " + text); };
+
+  board->noMoveYet = true;  // no swap has scored yet
+  EXPECT_FALSE(SaveGameInProgress(file, *board, false, tell));
+  EXPECT_FALSE(file.Exists());
+  board->noMoveYet = false;
+  board->state = STATE_GAME_OVER;  // the game has ended
+  EXPECT_FALSE(SaveGameInProgress(file, *board, false, tell));
+  EXPECT_FALSE(file.Exists());
+  EXPECT_TRUE(told.empty());
+
+  board->state = STATE_IDLE;
+  EXPECT_TRUE(SaveGameInProgress(file, *board, false, tell));
+  EXPECT_TRUE(file.Exists());
+  EXPECT_TRUE(told.empty());
+
+  std::ofstream(folder / "plain") << "x";
+  EXPECT_FALSE(SaveGameInProgress(SavedGameFile(folder / "plain"), *board, false, tell));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], std::string(kSaveFailedTitle) + ": " + kSaveFailedText);
 }
 
 }  // namespace
