@@ -4,7 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
+#include "matchthree/game/asset_tables.h"
 #include "tools/winqor_assets/effect_art.h"
 #include "tools/winqor_assets/gem_art.h"
 #include "tools/winqor_assets/screen_art.h"
@@ -51,17 +53,6 @@ struct FontJob {
 
 }  // namespace
 
-const std::vector<std::string>& PictureNames() {
-  static const std::vector<std::string> names = {
-      "qor-title", "titlegreenbar2", "", "afont1", "mainfont1", "cursor1", "pointer2", "overhand", "typer",
-      "qor-back", "gemsheet6", "target1", "dialogbox2", "boxbutton2", "waitbar", "over2-newgame-pushed1",
-      "over3-normal-pushed1", "over7-normal-selected1", "over4-timetrial-pushed1", "over8-timetrial-selected1",
-      "over5-options-pushed1", "over6-quit-pushed1", "timerbar", "alphadigits4", "sparkle", "scorefont1",
-      "over1-hint1", "slider-track", "slider-thumb", "checkbox1", "checkertextures2", "overfont2", "blackhole",
-      "holemask", "elect", "editbox", "swapper1", "swapper2"};
-  return names;
-}
-
 std::string DifficultyFile() {
   // Normal mode: points, points per level, multiplier, multiplier per level; the same for the
   // timed mode; then the timed clock's drain (points per second) and its growth per second, each
@@ -87,10 +78,9 @@ bool GenerateAll(const std::string& folder, std::string* error) {
   std::unique_ptr<FontFace> condensed = FontFace::Open("DejaVu Sans", "Condensed Bold", error);
   if (!condensed) return false;
   const Fonts fonts{bold.get(), condensed.get()};
-  const auto& names = PictureNames();
 
   auto picture = [&](int number, const Canvas& canvas) {
-    const fs::path path = root / "images" / (names[static_cast<size_t>(number)] + ".png");
+    const fs::path path = root / "images" / (std::string(winqor::kPictureNames[static_cast<size_t>(number)]) + ".png");
     if (!WritePng(path.string(), canvas)) {
       *error = "cannot write " + path.string();
       return false;
@@ -108,7 +98,8 @@ bool GenerateAll(const std::string& folder, std::string* error) {
   for (const FontJob& job : fontJobs) {
     const FontStrip strip = MakeFontStrip(*job.face, job.pixelSize, job.style, job.pad, job.tighten);
     if (!picture(job.picture, strip.strip)) return false;
-    const fs::path description = root / "data" / (names[static_cast<size_t>(job.picture)] + ".txt");
+    const fs::path description =
+        root / "data" / (std::string(winqor::kPictureNames[static_cast<size_t>(job.picture)]) + ".txt");
     if (!WriteFile(description, strip.description, error)) return false;
   }
 
@@ -150,11 +141,27 @@ bool GenerateAll(const std::string& folder, std::string* error) {
     if (!picture(number, make())) return false;
   }
 
+  // Every file of the game's tables must be among those written.
+  std::set<std::string> written;
   for (const NamedFile& f : MakeSounds()) {
     if (!WriteFile(root / "sounds" / f.name, f.bytes, error)) return false;
+    written.insert("sounds\\" + f.name);
   }
   for (const NamedFile& f : MakeMusic()) {
     if (!WriteFile(root / "music" / f.name, f.bytes, error)) return false;
+    written.insert("music\\" + f.name);
+  }
+  for (std::string_view name : winqor::kSoundNames) {
+    if (!written.count("sounds\\" + std::string(name) + ".wav")) {
+      *error = "no sound was made for " + std::string(name);
+      return false;
+    }
+  }
+  for (std::string_view name : winqor::kMusicFiles) {
+    if (!written.count(std::string(name))) {
+      *error = "no module was made for " + std::string(name);
+      return false;
+    }
   }
   return WriteFile(root / "data" / "diff.txt", DifficultyFile(), error);
 }

@@ -2,12 +2,8 @@
 // Writes every file the match-three game reads into its folder: images\ (the picture table, PNG),
 // data\ (image-font descriptions and the difficulty file), sounds\ (WAV) and music\ (modules).
 #include <string>
-#include <vector>
 
 namespace winqor_assets {
-
-// The picture table's file names by number (slot 2 has none: empty).
-const std::vector<std::string>& PictureNames();
 
 // The difficulty file's twelve values, tuned for a fair game.
 std::string DifficultyFile();
