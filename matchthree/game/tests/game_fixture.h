@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "framework/app/input_record.h"
+#include "framework/controls/button_widget.h"
+#include "framework/controls/dialog_button.h"
+#include "framework/controls/hyperlink_widget.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/dd_interface.h"
@@ -133,7 +136,53 @@ class TestGame : public WinQorApp {
     return f;
   }
 
+  // The loading counters as the loading thread leaves them.
+  void SetLoading(int done, int total, bool loaded) {
+    loadingStarted_ = true;
+    loadingTotal_ = total;
+    loadingDone_ = done;
+    loaded_ = loaded;
+  }
+
   platform::FakeClock clock{10000};
 };
+
+// Starts the game and clicks "CLICK HERE TO PLAY!".
+inline void StartAndPlay(TestGame& game) {
+  game.Init();
+  ASSERT_NE(game.GetTitleScreen(), nullptr);
+  ASSERT_TRUE(game.LoadAndWaitForTitle());
+  game.ClickWidget(game.GetTitleScreen()->PlayLink());
+  ASSERT_EQ(game.GetTitleScreen(), nullptr);
+  ASSERT_NE(game.GetBoard(), nullptr);
+}
+
+// Waits until the board rests and takes input.
+inline bool Settle(TestGame& game) {
+  return game.RunUntil([&] { return game.GetBoard() && game.GetBoard()->Logic().state == STATE_IDLE; }, 3000);
+}
+
+// One swap that scores, by two clicks: the gem that moves, then the cell it moves to.
+inline void PlayOneSwap(TestGame& game) {
+  ASSERT_TRUE(Settle(game));
+  BoardLogic& b = game.GetBoard()->Logic();
+  Move m;
+  ASSERT_TRUE(b.FindMove(&m, 0, true, true));
+  const int before = b.score;
+  game.ClickGem(m.fromCol, m.fromRow);
+  ASSERT_EQ(b.selected, b.At(m.fromCol, m.fromRow));
+  game.ClickGem(m.col, m.row);
+  EXPECT_TRUE(b.state == STATE_SWAPPING || b.state == STATE_CLEARING);
+  ASSERT_TRUE(Settle(game));
+  EXPECT_GT(b.score, before);
+  EXPECT_FALSE(b.noMoveYet);
+}
+
+inline void ClickDialogButton(TestGame& game, int dialogId, bool first) {
+  Vexa::Dialog* d = game.GetDialog(dialogId);
+  ASSERT_NE(d, nullptr) << dialogId;
+  game.ClickWidget(first ? static_cast<Vexa::Widget*>(d->GetFirstButton()) : d->GetSecondButton());
+  game.Pass();
+}
 
 }  // namespace winqor::testing

@@ -11,44 +11,6 @@
 namespace winqor::testing {
 namespace {
 
-// Starts the game and clicks "CLICK HERE TO PLAY!".
-void StartAndPlay(TestGame& game) {
-  game.Init();
-  ASSERT_NE(game.GetTitleScreen(), nullptr);
-  ASSERT_TRUE(game.LoadAndWaitForTitle());
-  game.ClickWidget(reinterpret_cast<const Vexa::Widget*>(game.GetTitleScreen()->PlayLink()));
-  ASSERT_EQ(game.GetTitleScreen(), nullptr);
-  ASSERT_NE(game.GetBoard(), nullptr);
-}
-
-// Waits until the board rests and takes input.
-bool Settle(TestGame& game) {
-  return game.RunUntil([&] { return game.GetBoard() && game.GetBoard()->Logic().state == STATE_IDLE; }, 3000);
-}
-
-// One swap that scores, by two clicks: the gem that moves, then the cell it moves to.
-void PlayOneSwap(TestGame& game) {
-  ASSERT_TRUE(Settle(game));
-  BoardLogic& b = game.GetBoard()->Logic();
-  Move m;
-  ASSERT_TRUE(b.FindMove(&m, 0, true, true));
-  const int before = b.score;
-  game.ClickGem(m.fromCol, m.fromRow);
-  ASSERT_EQ(b.selected, b.At(m.fromCol, m.fromRow));
-  game.ClickGem(m.col, m.row);
-  EXPECT_TRUE(b.state == STATE_SWAPPING || b.state == STATE_CLEARING);
-  ASSERT_TRUE(Settle(game));
-  EXPECT_GT(b.score, before);
-  EXPECT_FALSE(b.noMoveYet);
-}
-
-void ClickDialogButton(TestGame& game, int dialogId, bool first) {
-  Vexa::Dialog* d = game.GetDialog(dialogId);
-  ASSERT_NE(d, nullptr) << dialogId;
-  game.ClickWidget(first ? static_cast<Vexa::Widget*>(d->GetFirstButton()) : d->GetSecondButton());
-  game.Pass();
-}
-
 TEST(GameRun, TitleScreenAndFirstBoardFrameAreDrawnAndWrittenAsPictures) {
   GameEnvironment env;
   TestGame game(env.DataFolder());
@@ -64,7 +26,7 @@ TEST(GameRun, TitleScreenAndFirstBoardFrameAreDrawnAndWrittenAsPictures) {
   EXPECT_GT(barEnd.s, 0.4f);
   EXPECT_NEAR(barEnd.h, 1.f / 3, 0.1f);
 
-  game.ClickWidget(reinterpret_cast<const Vexa::Widget*>(game.GetTitleScreen()->PlayLink()));
+  game.ClickWidget(game.GetTitleScreen()->PlayLink());
   ASSERT_NE(game.GetBoard(), nullptr);
   ASSERT_TRUE(Settle(game));
   game.Pass();
