@@ -53,6 +53,10 @@ WinQorApp::WinQorApp() {
 }
 
 WinQorApp::~WinQorApp() {
+  // The framework shuts down first (settings written, the loader stopped), then the game in
+  // progress is saved.
+  Shutdown();
+  AwaitLoading();
   SaveGameInProgress();
   Vexa::WidgetManager* wm = GetWidgetManager();
   if (board_) {
@@ -80,7 +84,6 @@ WinQorApp::~WinQorApp() {
     delete d;
   }
   dialogs_.clear();
-  AwaitLoading();
 }
 
 void WinQorApp::SaveGameInProgress() {
