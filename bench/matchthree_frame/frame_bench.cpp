@@ -23,7 +23,12 @@
 namespace {
 
 // The game without a window or a sound device, its files in a temporary folder.
-class BenchGame : public winqor::WinQorApp {
+// The clock outlives the application, whose destructor still reads it (a saved game's play time).
+struct FakeClockHolder {
+  platform::FakeClock clock{10000};
+};
+
+class BenchGame : private FakeClockHolder, public winqor::WinQorApp {
  public:
   BenchGame() {
     SetClock(&clock);
@@ -51,7 +56,7 @@ class BenchGame : public winqor::WinQorApp {
       AdvanceOneStep();
     }
   }
-  platform::FakeClock clock{10000};
+  using FakeClockHolder::clock;
 };
 
 void SetUpEnvironment() {

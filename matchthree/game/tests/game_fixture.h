@@ -75,7 +75,12 @@ inline bool WriteFramePng(const Frame& frame, const std::string& path) {
   return winqor_assets::WritePng(path, canvas);
 }
 
-class TestGame : public WinQorApp {
+// The clock outlives the application, whose destructor still reads it (a saved game's play time).
+struct FakeClockHolder {
+  platform::FakeClock clock{10000};
+};
+
+class TestGame : private FakeClockHolder, public WinQorApp {
  public:
   explicit TestGame(const std::string& dataFolder) {
     SetClock(&clock);
@@ -144,7 +149,7 @@ class TestGame : public WinQorApp {
     loaded_ = loaded;
   }
 
-  platform::FakeClock clock{10000};
+  using FakeClockHolder::clock;
 };
 
 // Starts the game and clicks "CLICK HERE TO PLAY!".
