@@ -71,6 +71,18 @@ float SdPolygon(float x, float y, const std::vector<float>& xy) {
   return inside ? -d : d;
 }
 
+namespace {
+
+// A premultiplied source over a premultiplied destination.
+void Over(Rgba& d, float r, float g, float b, float a) {
+  d.r = r + d.r * (1 - a);
+  d.g = g + d.g * (1 - a);
+  d.b = b + d.b * (1 - a);
+  d.a = a + d.a * (1 - a);
+}
+
+}  // namespace
+
 Canvas::Canvas(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       px_(static_cast<size_t>(width_) * height_, Rgba{0, 0, 0, 0}) {}
@@ -80,12 +92,7 @@ void Canvas::Clear(const Rgba& c) { std::fill(px_.begin(), px_.end(), Rgba{c.r *
 void Canvas::Blend(int x, int y, const Rgba& c, float coverage) {
   if (!Inside(x, y)) return;
   const float a = Clamp01(c.a * coverage);
-  if (a <= 0) return;
-  Rgba& d = At(x, y);
-  d.r = c.r * a + d.r * (1 - a);
-  d.g = c.g * a + d.g * (1 - a);
-  d.b = c.b * a + d.b * (1 - a);
-  d.a = a + d.a * (1 - a);
+  if (a > 0) Over(At(x, y), c.r * a, c.g * a, c.b * a, a);
 }
 
 void Canvas::Add(int x, int y, const Rgba& c, float coverage) {
@@ -121,12 +128,7 @@ void Canvas::PaintArea(int x0, int y0, int x1, int y1, const std::function<Rgba(
       }
       const float n = static_cast<float>(samples * samples);
       r /= n, g /= n, b /= n, a /= n;
-      if (a <= 0) continue;
-      Rgba& d = At(x, y);
-      d.r = r + d.r * (1 - a);
-      d.g = g + d.g * (1 - a);
-      d.b = b + d.b * (1 - a);
-      d.a = a + d.a * (1 - a);
+      if (a > 0) Over(At(x, y), r, g, b, a);
     }
   }
 }
@@ -152,12 +154,7 @@ void Canvas::Draw(const Canvas& src, int dx, int dy, float opacity) {
       if (!Inside(x + dx, y + dy)) continue;
       const Rgba& s = src.At(x, y);
       const float a = s.a * opacity;
-      if (a <= 0) continue;
-      Rgba& d = At(x + dx, y + dy);
-      d.r = s.r * opacity + d.r * (1 - a);
-      d.g = s.g * opacity + d.g * (1 - a);
-      d.b = s.b * opacity + d.b * (1 - a);
-      d.a = a + d.a * (1 - a);
+      if (a > 0) Over(At(x + dx, y + dy), s.r * opacity, s.g * opacity, s.b * opacity, a);
     }
   }
 }
@@ -200,12 +197,7 @@ void Canvas::DrawScaled(const Canvas& src, float cx, float cy, float scale, floa
       if (!Inside(x, y)) continue;
       const Rgba s = sample((x + 0.5f - (cx - hw)) / scale, (y + 0.5f - (cy - hh)) / scale);
       const float a = s.a * opacity;
-      if (a <= 0) continue;
-      Rgba& d = At(x, y);
-      d.r = s.r * opacity + d.r * (1 - a);
-      d.g = s.g * opacity + d.g * (1 - a);
-      d.b = s.b * opacity + d.b * (1 - a);
-      d.a = a + d.a * (1 - a);
+      if (a > 0) Over(At(x, y), s.r * opacity, s.g * opacity, s.b * opacity, a);
     }
   }
 }

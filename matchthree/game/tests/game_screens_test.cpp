@@ -13,11 +13,19 @@
 namespace winqor::testing {
 namespace {
 
-TEST(GameScreens, ModeButtonsAskOnlyOnceAGameIsUnderWayAndFocusReturnsToTheBoard) {
+// A game on its main screen, the board at rest.
+class GameScreens : public ::testing::Test {
+ protected:
+  void StartGame() {
+    StartAndPlay(game);
+    ASSERT_TRUE(Settle(game));
+  }
   GameEnvironment env;
-  TestGame game(env.DataFolder());
-  StartAndPlay(game);
-  ASSERT_TRUE(Settle(game));
+  TestGame game{env.DataFolder()};
+};
+
+TEST_F(GameScreens, ModeButtonsAskOnlyOnceAGameIsUnderWayAndFocusReturnsToTheBoard) {
+  StartGame();
   // Before the first scoring swap the mode changes without a question.
   Board* first = game.GetBoard();
   game.ClickWidget(game.GetButton(button::kTimedMode));
@@ -46,11 +54,8 @@ TEST(GameScreens, ModeButtonsAskOnlyOnceAGameIsUnderWayAndFocusReturnsToTheBoard
   EXPECT_EQ(playing->Logic().userPauseCount, 1);
 }
 
-TEST(GameScreens, QuitQuestionMentionsTheSavedGameOnlyAfterAScoringSwap) {
-  GameEnvironment env;
-  TestGame game(env.DataFolder());
-  StartAndPlay(game);
-  ASSERT_TRUE(Settle(game));
+TEST_F(GameScreens, QuitQuestionMentionsTheSavedGameOnlyAfterAScoringSwap) {
+  StartGame();
   game.ClickWidget(game.GetButton(button::kQuit));
   ASSERT_NE(game.GetDialog(dialog::kQuit), nullptr);
   EXPECT_EQ(game.GetDialog(dialog::kQuit)->GetLines(), "Are you sure you want to\nquit the game?");
@@ -61,11 +66,8 @@ TEST(GameScreens, QuitQuestionMentionsTheSavedGameOnlyAfterAScoringSwap) {
   EXPECT_NE(game.GetDialog(dialog::kQuit)->GetLines().find("will be saved"), std::string::npos);
 }
 
-TEST(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsANewBoardAtOnce) {
-  GameEnvironment env;
-  TestGame game(env.DataFolder());
-  StartAndPlay(game);
-  ASSERT_TRUE(Settle(game));
+TEST_F(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsANewBoardAtOnce) {
+  StartGame();
   Board* finished = game.GetBoard();
   finished->Logic().EndGame(10);
   ASSERT_TRUE(game.RunUntil([&] { return game.GetGameOverScreen() != nullptr; }, 3000));
@@ -82,9 +84,7 @@ TEST(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsANe
   EXPECT_FALSE(game.TimedMode());
 }
 
-TEST(GameScreens, TitleLinkAppearsOnlyWhenEveryTaskIsDoneAndTheLoaderHasFinished) {
-  GameEnvironment env;
-  TestGame game(env.DataFolder());
+TEST_F(GameScreens, TitleLinkAppearsOnlyWhenEveryTaskIsDoneAndTheLoaderHasFinished) {
   game.Init();
   TitleScreen* title = game.GetTitleScreen();
   ASSERT_NE(title, nullptr);
@@ -118,10 +118,8 @@ Frame DrawBoard(TestGame& game) {
   return f;
 }
 
-TEST(GameScreens, AUserPauseHidesTheGemsAndKeepsScoreBarAndLevel) {
-  GameEnvironment env;
-  TestGame game(env.DataFolder());
-  StartAndPlay(game);
+TEST_F(GameScreens, AUserPauseHidesTheGemsAndKeepsScoreBarAndLevel) {
+  StartGame();
   PlayOneSwap(game);
   game.RunUntil([&] { return game.GetBoard()->Logic().shownScore == game.GetBoard()->Logic().score; }, 2000);
   const Frame playing = DrawBoard(game);
@@ -135,11 +133,8 @@ TEST(GameScreens, AUserPauseHidesTheGemsAndKeepsScoreBarAndLevel) {
   EXPECT_EQ(paused.At(240, 456), playing.At(240, 456));
 }
 
-TEST(GameScreens, ABannerFadesInOverItsFirst75UpdatesAndOutOverItsLast75) {
-  GameEnvironment env;
-  TestGame game(env.DataFolder());
-  StartAndPlay(game);
-  ASSERT_TRUE(Settle(game));
+TEST_F(GameScreens, ABannerFadesInOverItsFirst75UpdatesAndOutOverItsLast75) {
+  StartGame();
   Board* board = game.GetBoard();
   BoardLogic& b = board->Logic();
   b.ShowBigText("GO!", 250);
