@@ -23,6 +23,7 @@ class TGPMouse : public TGPSprite, public IMouseCursor {
   void SetAnimation(reflect::TComponent* description) override;
   void Draw() override;
   int NextFrame();
+  using TGPSprite::Show;
   void Show(TGPStructure* opener, uint8_t state) override;
   void Hide() override;
   // Sets the kind and remembers the sprite under the cursor.
