@@ -1,4 +1,5 @@
 #include "engine/data/bitmap.h"
+#include "engine/data/bytes.h"
 
 #include <cstring>
 #include <memory>
@@ -9,8 +10,6 @@ namespace {
 
 [[noreturn]] void Damaged(const std::string& what) { throw EReadError("Bitmap image is not valid: " + what); }
 
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 // Position of the lowest set bit and the width of a colour mask.
 void MaskShape(uint32_t mask, int& shift, int& bits) {
@@ -45,8 +44,8 @@ void DecodeBmp(TStream& stream, Picture& out) {
   if (available < 14 + 12) Damaged("too short");
   stream.ReadBuffer(fileHeader, 14);
   if (fileHeader[0] != 'B' || fileHeader[1] != 'M') Damaged("no BM signature");
-  uint32_t fileSize = U32(fileHeader + 2);
-  uint32_t dataOffset = U32(fileHeader + 10);
+  uint32_t fileSize = LoadU32(fileHeader + 2);
+  uint32_t dataOffset = LoadU32(fileHeader + 10);
   // The image ends at its declared size when that lies inside the stream, else at the end.
   int64_t total = (fileSize >= 26 && fileSize <= available) ? fileSize : available;
   std::string bytes(static_cast<size_t>(total), '\0');
@@ -54,22 +53,22 @@ void DecodeBmp(TStream& stream, Picture& out) {
   stream.ReadBuffer(bytes.data() + 14, total - 14);
   const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
 
-  uint32_t infoSize = U32(b + 14);
+  uint32_t infoSize = LoadU32(b + 14);
   int64_t width, height;
   int bitCount;
   uint32_t compression = 0, colorsUsed = 0;
   size_t paletteEntrySize;
   if (infoSize == 12) {
-    width = U16(b + 18);
-    height = static_cast<int16_t>(U16(b + 20));
-    bitCount = U16(b + 24);
+    width = LoadU16(b + 18);
+    height = static_cast<int16_t>(LoadU16(b + 20));
+    bitCount = LoadU16(b + 24);
     paletteEntrySize = 3;
   } else if (infoSize >= 40 && infoSize <= 124 && 14 + static_cast<int64_t>(infoSize) <= total) {
-    width = static_cast<int32_t>(U32(b + 18));
-    height = static_cast<int32_t>(U32(b + 22));
-    bitCount = U16(b + 28);
-    compression = U32(b + 30);
-    colorsUsed = U32(b + 46);
+    width = static_cast<int32_t>(LoadU32(b + 18));
+    height = static_cast<int32_t>(LoadU32(b + 22));
+    bitCount = LoadU16(b + 28);
+    compression = LoadU32(b + 30);
+    colorsUsed = LoadU32(b + 46);
     paletteEntrySize = 4;
   } else {
     Damaged("unknown header");
@@ -86,7 +85,7 @@ void DecodeBmp(TStream& stream, Picture& out) {
     if (bitCount != 16 && bitCount != 32) Damaged("bit fields need 16 or 32 bits");
     size_t at = 14 + (infoSize >= 52 ? 40 : infoSize);
     if (at + 12 > bytes.size()) Damaged("bit fields missing");
-    for (int i = 0; i < 3; ++i) masks[i] = U32(b + at + 4 * i);
+    for (int i = 0; i < 3; ++i) masks[i] = LoadU32(b + at + 4 * i);
   } else if (compression != 0) {
     Damaged("compressed bitmaps are not supported");
   } else if (bitCount == 16) {
@@ -133,7 +132,7 @@ void DecodeBmp(TStream& stream, Picture& out) {
           break;
         }
         case 16: {
-          uint32_t v = U16(src + x * 2);
+          uint32_t v = LoadU16(src + x * 2);
           c = Channel(v, masks[0]) << 16 | Channel(v, masks[1]) << 8 | Channel(v, masks[2]);
           break;
         }
@@ -141,7 +140,7 @@ void DecodeBmp(TStream& stream, Picture& out) {
           c = uint32_t(src[x * 3 + 2]) << 16 | uint32_t(src[x * 3 + 1]) << 8 | src[x * 3];
           break;
         default: {
-          uint32_t v = U32(src + x * 4);
+          uint32_t v = LoadU32(src + x * 4);
           c = Channel(v, masks[0]) << 16 | Channel(v, masks[1]) << 8 | Channel(v, masks[2]);
           break;
         }

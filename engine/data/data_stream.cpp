@@ -1,4 +1,5 @@
 #include "engine/data/data_stream.h"
+#include "engine/data/bytes.h"
 
 #include <cstring>
 
@@ -6,35 +7,25 @@
 
 namespace gp {
 
-namespace {
-void Put32(uint8_t* p, int32_t v) {
-  uint32_t u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-int32_t Get32(const uint8_t* p) {
-  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-}  // namespace
-
 std::array<uint8_t, 24> EncodeHead(const TRecordHead& head) {
   std::array<uint8_t, 24> b{};
-  Put32(&b[0], head.headSize);
-  Put32(&b[4], head.tag);
-  Put32(&b[8], head.reserved);
-  Put32(&b[12], head.dataSize);
+  StoreI32(&b[0], head.headSize);
+  StoreI32(&b[4], head.tag);
+  StoreI32(&b[8], head.reserved);
+  StoreI32(&b[12], head.dataSize);
   b[16] = head.checkFlag;
-  Put32(&b[20], head.checkValue);
+  StoreI32(&b[20], head.checkValue);
   return b;
 }
 
 TRecordHead DecodeHead(const uint8_t* b) {
   TRecordHead h;
-  h.headSize = Get32(b);
-  h.tag = Get32(b + 4);
-  h.reserved = Get32(b + 8);
-  h.dataSize = Get32(b + 12);
+  h.headSize = LoadI32(b);
+  h.tag = LoadI32(b + 4);
+  h.reserved = LoadI32(b + 8);
+  h.dataSize = LoadI32(b + 12);
   h.checkFlag = b[16];
-  h.checkValue = Get32(b + 20);
+  h.checkValue = LoadI32(b + 20);
   return h;
 }
 
@@ -76,7 +67,7 @@ void TDataStream::Start(const std::array<uint8_t, 16>& signature, uint16_t mode)
   }
   uint8_t read[16];
   stream_->ReadBuffer(read, 16);
-  if (Get32(read) != Get32(signature.data())) Fail();
+  if (LoadI32(read) != LoadI32(signature.data())) Fail();
 }
 
 void TDataStream::Fail() {

@@ -52,6 +52,7 @@ class TDataStream {
 
   bool Failed() const { return failed_; }
   const std::string& FileName() const { return fileName_; }
+  uint16_t Mode() const { return mode_; }
   const TRecordHead& LastHead() const { return head_; }
   TStream* Stream() { return stream_; }
 

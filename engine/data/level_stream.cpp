@@ -1,4 +1,5 @@
 #include "engine/data/level_stream.h"
+#include "engine/data/bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,12 +12,6 @@ namespace gp {
 
 namespace {
 
-int32_t Get32(const uint8_t* p) {
-  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-void Put32(uint8_t* p, int32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
 std::string ShortAt(const uint8_t* p, size_t fieldSize) {
   size_t length = p[0];
   if (length > fieldSize - 1) length = fieldSize - 1;
@@ -72,8 +67,8 @@ TLevelHeader TLevelHeader::Make(const std::string& signature, int32_t version, c
                                 const std::string& classListFile, const std::string& companionArchive) {
   TLevelHeader h;
   PutShort(&h.bytes[0], 4, signature);
-  Put32(&h.bytes[4], static_cast<int32_t>(kLevelHeaderSize));
-  Put32(&h.bytes[8], version);
+  StoreI32(&h.bytes[4], static_cast<int32_t>(kLevelHeaderSize));
+  StoreI32(&h.bytes[8], version);
   PutShort(&h.bytes[12], 60, caption);
   PutShort(&h.bytes[72], 42, classListFile);
   PutShort(&h.bytes[114], 22, companionArchive);
@@ -81,8 +76,8 @@ TLevelHeader TLevelHeader::Make(const std::string& signature, int32_t version, c
 }
 
 std::string TLevelHeader::Signature() const { return ShortAt(&bytes[0], 4); }
-int32_t TLevelHeader::HeaderSize() const { return Get32(&bytes[4]); }
-int32_t TLevelHeader::Version() const { return Get32(&bytes[8]); }
+int32_t TLevelHeader::HeaderSize() const { return LoadI32(&bytes[4]); }
+int32_t TLevelHeader::Version() const { return LoadI32(&bytes[8]); }
 std::string TLevelHeader::Caption() const { return ShortAt(&bytes[12], 60); }
 std::string TLevelHeader::ClassListFile() const { return ShortAt(&bytes[72], 42); }
 std::string TLevelHeader::CompanionArchive() const { return ShortAt(&bytes[114], 22); }
@@ -315,11 +310,11 @@ TLevelStream::TLevelStream(const std::string& fileName, TMissionStream* archive,
     uint8_t raw[16];
     ReadOrZero(*stream_, raw, 16);
     TTableIndexEntry e;
-    e.key = Get32(raw);
+    e.key = LoadI32(raw);
     e.flag = raw[4];
     std::memcpy(e.unused1.data(), raw + 5, 3);
-    e.position = Get32(raw + 8);
-    e.unused2 = Get32(raw + 12);
+    e.position = LoadI32(raw + 8);
+    e.unused2 = LoadI32(raw + 12);
     bool replaced = false;
     for (auto& existing : index_) {
       if (existing.key == e.key) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/data/bitmap.h"
+#include "engine/data/bytes.h"
 #include "engine/util/text.h"
 
 namespace gp {
@@ -22,7 +23,7 @@ uint8_t HashItemName(const std::string& name) { return static_cast<uint8_t>(Comp
 int32_t ReadInt32OrZero(TStream& stream) {
   uint8_t b[4] = {};
   stream.Read(b, 4);
-  return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+  return LoadI32(b);
 }
 
 void ReadOrZero(TStream& stream, void* buffer, size_t count) {
@@ -173,10 +174,8 @@ TGPResource::TGPResource(std::unique_ptr<TStream> stream) : TMissionStream(std::
 void TGPResource::Open() {
   SetPosition(0);
   ReadOrZero(*this, header_.data(), header_.size());
-  int32_t covered = static_cast<int32_t>(uint32_t(header_[8]) | uint32_t(header_[9]) << 8 |
-                                         uint32_t(header_[10]) << 16 | uint32_t(header_[11]) << 24);
-  int32_t stored = static_cast<int32_t>(uint32_t(header_[12]) | uint32_t(header_[13]) << 8 |
-                                        uint32_t(header_[14]) << 16 | uint32_t(header_[15]) << 24);
+  int32_t covered = LoadI32(&header_[8]);
+  int32_t stored = LoadI32(&header_[12]);
   bool checkOk = true;
   // Only short covered lengths (below 32 bytes) are tested, as the archives were written.
   if (covered > 0 && covered < 32) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/data/bytes.h"
+
 namespace gp {
 
 int64_t TStream::Size() {
@@ -32,7 +34,7 @@ void TStream::WriteBuffer(const void* buffer, int64_t count) {
 int32_t TStream::ReadInt32() {
   uint8_t b[4];
   ReadBuffer(b, 4);
-  return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+  return LoadI32(b);
 }
 
 uint8_t TStream::ReadByte() {

@@ -1,13 +1,9 @@
 #include "engine/data/wav.h"
+#include "engine/data/bytes.h"
 
 #include <cstring>
 
 namespace gp {
-
-namespace {
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-}  // namespace
 
 bool OpenWave(TStream* stream, WaveReader& r) {
   r = WaveReader{};
@@ -30,7 +26,7 @@ bool OpenWave(TStream* stream, WaveReader& r) {
   for (;;) {
     uint8_t head[8];
     if (stream->Read(head, 8) != 8) break;
-    int32_t chunkSize = static_cast<int32_t>(U32(head + 4));
+    int32_t chunkSize = static_cast<int32_t>(LoadU32(head + 4));
     if (chunkSize < 0) {
       r.error = WaveError::Unsupported;
       return false;
@@ -41,20 +37,20 @@ bool OpenWave(TStream* stream, WaveReader& r) {
         uint8_t fmt[18] = {};
         int64_t want = chunkSize < 18 ? chunkSize : 18;
         int64_t got = stream->Read(fmt, want);
-        r.format.formatTag = U16(fmt);
-        r.format.channels = U16(fmt + 2);
-        r.format.samplesPerSec = U32(fmt + 4);
-        r.format.avgBytesPerSec = U32(fmt + 8);
-        r.format.blockAlign = U16(fmt + 12);
-        r.format.bitsPerSample = U16(fmt + 14);
-        r.format.extraSize = U16(fmt + 16);
+        r.format.formatTag = LoadU16(fmt);
+        r.format.channels = LoadU16(fmt + 2);
+        r.format.samplesPerSec = LoadU32(fmt + 4);
+        r.format.avgBytesPerSec = LoadU32(fmt + 8);
+        r.format.blockAlign = LoadU16(fmt + 12);
+        r.format.bitsPerSample = LoadU16(fmt + 14);
+        r.format.extraSize = LoadU16(fmt + 16);
         remaining -= got;
       }
     } else if (std::memcmp(head, "fact", 4) == 0) {
       if (r.frameCount == 0 && r.format.formatTag == 2 && chunkSize >= 4) {
         uint8_t count[4];
         if (stream->Read(count, 4) == 4) {
-          r.frameCount = static_cast<int32_t>(U32(count));
+          r.frameCount = static_cast<int32_t>(LoadU32(count));
           remaining -= 4;
         }
       }

@@ -194,6 +194,22 @@ void WriteProperties(TStream& stream, const std::vector<std::pair<std::string, V
 
 }  // namespace
 
+Value::Value() = default;
+Value::~Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+
+bool operator==(const Value& a, const Value& b) {
+  return a.type == b.type && a.integer == b.integer && a.real == b.real && a.text == b.text && a.set == b.set &&
+         a.list == b.list && a.items == b.items;
+}
+
+bool operator==(const CollectionItem& a, const CollectionItem& b) {
+  return a.hasOrder == b.hasOrder && a.order == b.order && a.properties == b.properties;
+}
+
 Value Value::Integer(int64_t v) {
   Value r;
   r.integer = v;

@@ -25,6 +25,14 @@ struct Value;
 struct CollectionItem;
 
 struct Value {
+  // Out of line: a value holds collection items, which hold values.
+  Value();
+  ~Value();
+  Value(const Value&);
+  Value(Value&&) noexcept;
+  Value& operator=(const Value&);
+  Value& operator=(Value&&) noexcept;
+
   ValueType type = ValueType::Null;
   int64_t integer = 0;            // Int8..Int64; Currency in ten-thousandths
   double real = 0;                // Extended, Single, Double, Date
@@ -41,14 +49,14 @@ struct Value {
   bool IsInteger() const;
   bool IsReal() const;
   bool IsString() const;
-  friend bool operator==(const Value&, const Value&) = default;
+  friend bool operator==(const Value& a, const Value& b);
 };
 
 struct CollectionItem {
   bool hasOrder = false;
   Value order;  // an integer value
   std::vector<std::pair<std::string, Value>> properties;
-  friend bool operator==(const CollectionItem&, const CollectionItem&) = default;
+  friend bool operator==(const CollectionItem& a, const CollectionItem& b);
 };
 
 struct ComponentRecord {

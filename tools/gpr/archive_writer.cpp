@@ -13,8 +13,9 @@ ArchiveCollection& ArchiveWriter::Collection(const std::string& name) {
   return collections_.back();
 }
 
-void ArchiveWriter::Add(const std::string& collection, const std::string& item, const std::string& data) {
-  Collection(collection).items.push_back({item, data});
+void ArchiveWriter::Add(const std::string& collection, const std::string& item, const std::string& data,
+                        std::function<void(std::string&, int32_t)> relocate) {
+  Collection(collection).items.push_back({item, data, std::move(relocate)});
 }
 
 std::string Int32Bytes(int32_t value) {
@@ -86,8 +87,17 @@ std::string ArchiveWriter::Build(int32_t covered) const {
       s.WriteInt32(0);
     }
   }
-  for (const auto& c : collections_) {
-    for (const auto& i : c.items) s.WriteBytes(i.data);
+  for (size_t k = 0; k < collections_.size(); ++k) {
+    for (size_t i = 0; i < collections_[k].items.size(); ++i) {
+      const ArchiveItem& item = collections_[k].items[i];
+      if (item.relocate) {
+        std::string moved = item.data;
+        item.relocate(moved, static_cast<int32_t>(itemAt[k][i]));
+        s.WriteBytes(moved);
+      } else {
+        s.WriteBytes(item.data);
+      }
+    }
   }
   s.WriteInt32(0);
   std::string bytes = s.Bytes();

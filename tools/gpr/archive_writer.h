@@ -2,6 +2,7 @@
 // Builds resource archives: collections of named items, each item's data in its own format.
 // Used by gprpack and by the tests' fixtures.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace gpr {
 struct ArchiveItem {
   std::string name;
   std::string data;
+  // Data that holds absolute positions (level sets) is moved to the item's place in the file.
+  std::function<void(std::string& data, int32_t offset)> relocate;
 };
 
 struct ArchiveCollection {
@@ -21,7 +24,8 @@ class ArchiveWriter {
  public:
   // The collection of that name (exact), appended when new.
   ArchiveCollection& Collection(const std::string& name);
-  void Add(const std::string& collection, const std::string& item, const std::string& data);
+  void Add(const std::string& collection, const std::string& item, const std::string& data,
+           std::function<void(std::string&, int32_t)> relocate = {});
   const std::vector<ArchiveCollection>& Collections() const { return collections_; }
 
   // Header ("GPR", covered length, check value), root directory, collection directories, item

@@ -9,6 +9,9 @@
 #include "engine/data/stream.h"
 #include "engine/util/constants.h"
 
+// Fontconfig keeps its configuration and caches for the life of the process by design.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace gp {
 namespace {
 
@@ -93,6 +96,27 @@ TEST(Constants, TablesAndSafeResourceNames) {
   EXPECT_FALSE(ResourceFilePath(Folders().resource, "..\\..\\etc\\passwd").has_value());
   EXPECT_FALSE(ResourceFilePath(Folders().resource, "a/b", ".ss").has_value());
   EXPECT_FALSE(ResourceFilePath(Folders().resource, "", "").has_value());
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace gp
+
+namespace gp {
+namespace {
+
+TEST(System, InstallFontFindsInstalledFamiliesAndRefusesUnsafeNames) {
+  EXPECT_TRUE(InstallFont("DejaVu Sans"));
+  EXPECT_FALSE(InstallFont("No Such Font Family 42"));
+  EXPECT_FALSE(InstallFont("../../etc/passwd"));
+  EXPECT_FALSE(InstallFont(""));
+  // A font file in the resource font folder is added for this process.
+  std::string dir = TempFolder("font");
+  SetResourceFolders(dir);
+  std::filesystem::create_directories(Folders().fonts);
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", Folders().fonts + "GameFace.ttf");
+  EXPECT_TRUE(InstallFont("GameFace"));
+  EXPECT_FALSE(InstallFont("OtherFace"));
   std::filesystem::remove_all(dir);
 }
 

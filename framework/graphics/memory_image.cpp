@@ -1,0 +1,224 @@
+#include "framework/graphics/memory_image.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/graphics/blit_clip.h"
+#include "framework/graphics/image_registry.h"
+#include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/resample.h"
+#include "framework/graphics/run_lengths.h"
+
+namespace Vexa {
+
+namespace {
+
+template <typename T>
+std::unique_ptr<T[]> CopyBuffer(const std::unique_ptr<T[]>& from, size_t count) {
+  if (!from) return nullptr;
+  auto to = std::make_unique<T[]>(count);
+  if (count) std::memcpy(to.get(), from.get(), count * sizeof(T));
+  return to;
+}
+
+// The channel premultiplied by alpha, rounded, so that opaque pixels keep their value.
+inline uint32_t Premultiply(uint32_t c, uint32_t a) { return (c * a + 127) / 255; }
+
+}  // namespace
+
+MemoryImage::MemoryImage(MemoryImageRegistry* registry) : registry_(registry) {
+  if (registry_) registry_->RegisterImage(this);
+}
+
+MemoryImage::MemoryImage(const MemoryImage& other)
+    : Image(other),
+      bits_(CopyBuffer(other.bits_, other.PixelCount())),
+      hasTransparency_(other.hasTransparency_),
+      hasTranslucency_(other.hasTranslucency_),
+      displayPixels_(other.HasDisplayFormatCache() ? CopyBuffer(other.displayPixels_, other.PixelCount()) : nullptr),
+      displayFormat_(other.displayFormat_),
+      alphaRuns_(CopyBuffer(other.alphaRuns_, other.PixelCount())),
+      nativeRuns_(CopyBuffer(other.nativeRuns_, other.PixelCount())),
+      nativeFormat_(other.nativeFormat_),
+      scanNeeded_(other.scanNeeded_),
+      registry_(other.registry_) {
+  if (registry_) registry_->RegisterImage(this);
+}
+
+MemoryImage::~MemoryImage() {
+  if (registry_) registry_->UnregisterImage(this);
+}
+
+void MemoryImage::Resize(int width, int height) {
+  bits_.reset();
+  if (width < 0 || height < 0 || int64_t{width} * height > kMaxImagePixels) width = height = 0;
+  width_ = width;
+  height_ = height;
+}
+
+void MemoryImage::DropSoftwareCaches() {
+  displayPixels_.reset();
+  alphaRuns_.reset();
+  nativeRuns_.reset();
+  displayDropRequested_.store(false);
+}
+
+void MemoryImage::HonourDisplayDrop() {
+  if (displayDropRequested_.exchange(false)) displayPixels_.reset();
+}
+
+void MemoryImage::InvalidateCaches() {
+  scanNeeded_ = true;
+  DropSoftwareCaches();
+}
+
+void MemoryImage::DropDisplayFormatCache() { displayDropRequested_.store(true); }
+
+void MemoryImage::ScanTransparency() {
+  if (!scanNeeded_ || transparencyForced_) return;
+  if (bits_) {
+    bool transparent = false, translucent = false;
+    const uint32_t* p = bits_.get();
+    for (size_t i = 0, n = PixelCount(); i < n && !(transparent && translucent); ++i) {
+      const uint32_t a = p[i] >> 24;
+      if (a == 0)
+        transparent = true;
+      else if (a != 255)
+        translucent = true;
+    }
+    hasTransparency_ = transparent;
+    hasTranslucency_ = translucent;
+  } else {
+    hasTransparency_ = true;
+    hasTranslucency_ = false;
+  }
+  scanNeeded_ = false;
+}
+
+void MemoryImage::ForceTransparencyFlags(bool hasTransparency, bool hasTranslucency) {
+  transparencyForced_ = true;
+  hasTransparency_ = hasTransparency;
+  hasTranslucency_ = hasTranslucency;
+}
+
+void MemoryImage::Clear() {
+  if (!bits_) return;
+  std::fill_n(bits_.get(), PixelCount(), 0u);
+  InvalidateCaches();
+}
+
+void MemoryImage::CopyPixelsIn(const uint32_t* pixels, int width, int height) {
+  Resize(width, height);
+  bits_ = std::make_unique<uint32_t[]>(PixelCount());
+  if (pixels && PixelCount()) std::memcpy(bits_.get(), pixels, PixelCount() * sizeof(uint32_t));
+  InvalidateCaches();
+  ScanTransparency();
+}
+
+void MemoryImage::Create(int width, int height) {
+  Resize(width, height);
+  bits_ = std::make_unique<uint32_t[]>(PixelCount());
+  InvalidateCaches();
+  ScanTransparency();
+}
+
+uint32_t* MemoryImage::GetPixelBuffer() {
+  if (!bits_) bits_ = std::make_unique<uint32_t[]>(PixelCount());
+  return bits_.get();
+}
+
+const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
+  HonourDisplayDrop();
+  if (displayPixels_ && displayFormat_ == format) return displayPixels_.get();
+  ScanTransparency();
+  const uint32_t* p = GetPixelBuffer();
+  if (!p) return nullptr;
+  const size_t n = PixelCount();
+  auto out = std::make_unique<uint32_t[]>(n);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t a = p[i] >> 24;
+    const uint32_t r = Premultiply(p[i] & 0xFF, a);
+    const uint32_t g = Premultiply((p[i] >> 8) & 0xFF, a);
+    const uint32_t b = Premultiply((p[i] >> 16) & 0xFF, a);
+    out[i] = ChannelToMask(r, format.redMask) | ChannelToMask(g, format.greenMask) |
+             ChannelToMask(b, format.blueMask) | a << 24;
+  }
+  displayPixels_ = std::move(out);
+  displayFormat_ = format;
+  return displayPixels_.get();
+}
+
+const uint8_t* MemoryImage::GetAlphaRuns() {
+  if (alphaRuns_) return alphaRuns_.get();
+  const uint32_t* p = GetPixelBuffer();
+  if (!p) return nullptr;
+  alphaRuns_ = BuildRunLengths(width_, height_, [p](size_t i) {
+    const uint32_t a = p[i] >> 24;
+    return a == 0 ? 0 : a == 255 ? 1 : 2;
+  });
+  return alphaRuns_.get();
+}
+
+const uint8_t* MemoryImage::GetNativeRuns(const PixelFormat& format) {
+  if (nativeRuns_ && nativeFormat_ == format) return nativeRuns_.get();
+  const uint32_t* d = GetDisplayFormatPixels(format);
+  if (!d) return nullptr;
+  nativeRuns_ = BuildRunLengths(width_, height_, [d](size_t i) { return (d[i] & 0xFFFFFF) == 0 ? 0 : 1; });
+  nativeFormat_ = format;
+  return nativeRuns_.get();
+}
+
+void MemoryImage::FillRect(const Rect& rect, const Color& color, int) {
+  const Rect r = rect.Intersection(Bounds());
+  if (r.IsEmpty()) return;
+  const uint32_t value = Color::Opaque(color).ToPacked();
+  uint32_t* bits = GetPixelBuffer();
+  if (!bits) return;
+  for (int row = r.y; row < r.y + r.height; ++row)
+    std::fill_n(bits + static_cast<size_t>(row) * width_ + r.x, r.width, value);
+  InvalidateCaches();
+}
+
+void MemoryImage::CompositeFrom(Image& image, int x, int y, const Rect& source, const Color& color, int) {
+  auto* src = dynamic_cast<MemoryImage*>(&image);
+  const auto clip = src ? ClipBlit(width_, height_, src->width_, src->height_, x, y, source) : std::nullopt;
+  const uint32_t* sp = clip ? src->GetPixelBuffer() : nullptr;
+  uint32_t* dp = sp ? GetPixelBuffer() : nullptr;
+  if (sp && dp) {
+    const Rect& s = clip->source;
+    const bool untinted = color == Color::White;
+    const Tint tint(color);
+    for (int row = 0; row < s.height; ++row) {
+      const uint32_t* sr = sp + static_cast<size_t>(s.y + row) * src->width_ + s.x;
+      uint32_t* dr = dp + static_cast<size_t>(clip->y + row) * width_ + clip->x;
+      if (untinted) {
+        for (int i = 0; i < s.width; ++i)
+          if (sr[i] >> 24) dr[i] = BlendOver(sr[i], dr[i]);
+      } else {
+        for (int i = 0; i < s.width; ++i) dr[i] = BlendTinted(sr[i], dr[i], tint);
+      }
+    }
+  }
+  InvalidateCaches();
+}
+
+void MemoryImage::CompositeScaled(Image& image, const Rect& dest, const DoubleRect& source, const Color&, int) {
+  auto* src = dynamic_cast<MemoryImage*>(&image);
+  if (src && !dest.IsEmpty()) {
+    const std::vector<uint32_t> block =
+        ResampleArea(src->GetPixelBuffer(), src->width_, src->height_, source, dest.width, dest.height);
+    const Rect r = dest.Intersection(Bounds());
+    uint32_t* dp = block.empty() || r.IsEmpty() ? nullptr : GetPixelBuffer();
+    if (dp) {
+      for (int row = r.y; row < r.y + r.height; ++row) {
+        const uint32_t* sr = block.data() + static_cast<size_t>(row - dest.y) * dest.width + (r.x - dest.x);
+        uint32_t* dr = dp + static_cast<size_t>(row) * width_ + r.x;
+        for (int i = 0; i < r.width; ++i)
+          if (sr[i] >> 24) dr[i] = BlendOver(sr[i], dr[i]);
+      }
+    }
+  }
+  InvalidateCaches();
+}
+
+}  // namespace Vexa

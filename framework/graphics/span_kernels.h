@@ -1,0 +1,87 @@
+#pragma once
+// The innermost loops of the software blits: one row span of display-format values (premultiplied,
+// alpha in the top byte) onto a surface row. The two common formats have kernels of their own that
+// are built for several processor generations and picked when the program starts; any other format
+// uses the templates directly.
+#include <cstdint>
+
+#include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/surface_ops.h"
+
+namespace Vexa {
+
+using Channels565 = FixedChannels<0xF800, 0x07E0, 0x001F>;
+using ChannelsXrgb = FixedChannels<0xFF0000, 0x00FF00, 0x0000FF>;
+
+// src + dest x (256 - alpha) / 256: an opaque value replaces the pixel exactly, a transparent one
+// leaves it.
+template <typename T, typename Ch>
+inline void BlendSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, const Ch& ch) {
+  if constexpr (Ch::kBytes) {
+    // Red and blue in one multiply; no channel can carry since the source is premultiplied.
+    for (int k = 0; k < n; ++k) {
+      const uint32_t v = sv[k], dv = d[k], inv = 256 - (v >> 24);
+      const uint32_t rb = ((dv & 0xFF00FF) * inv >> 8) & 0xFF00FF;
+      const uint32_t g = ((dv & 0x00FF00) * inv >> 8) & 0x00FF00;
+      d[k] = static_cast<T>((v & 0xFFFFFF) + rb + g);
+    }
+  } else {
+    for (int k = 0; k < n; ++k) {
+      const uint32_t v = sv[k], dv = d[k], inv = 256 - (v >> 24);
+      d[k] = static_cast<T>(ch.r.Put(ch.r.Level(v) + ((ch.r.Level(dv) * inv) >> 8)) |
+                            ch.g.Put(ch.g.Level(v) + ((ch.g.Level(dv) * inv) >> 8)) |
+                            ch.b.Put(ch.b.Level(v) + ((ch.b.Level(dv) * inv) >> 8)));
+    }
+  }
+}
+
+// Each channel times the tint over dest x (256 - alpha x tint alpha / 255) / 256; an opaque value
+// under an opaque tint replaces the pixel.
+template <typename T, typename Ch>
+inline void TintSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, const Ch& ch, const Tint& t) {
+  // alpha x tint alpha / 255 as a multiply and a shift: exact for every pair of bytes.
+  const uint32_t ta = t.a * 257 + 1;
+  for (int k = 0; k < n; ++k) {
+    const uint32_t v = sv[k], dv = d[k], a = ((v >> 24) * ta) >> 16;
+    const uint32_t inv = a == 255 ? 0 : 256 - a;
+    d[k] = static_cast<T>(ch.r.Put((ch.r.Level(v) * t.r + ch.r.Level(dv) * inv + 128) >> 8) |
+                          ch.g.Put((ch.g.Level(v) * t.g + ch.g.Level(dv) * inv + 128) >> 8) |
+                          ch.b.Put((ch.b.Level(v) * t.b + ch.b.Level(dv) * inv + 128) >> 8));
+  }
+}
+
+// Saturating addition, untinted (tint null) or with each channel times the tint / 256; black values
+// add nothing.
+template <typename T, typename Ch>
+inline void AddSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, const Ch& ch, const Tint* t) {
+  if (!t) {
+    for (int k = 0; k < n; ++k) {
+      const uint32_t v = sv[k], dv = d[k];
+      d[k] = static_cast<T>(ch.r.Put(ch.r.Level(v) + ch.r.Level(dv)) | ch.g.Put(ch.g.Level(v) + ch.g.Level(dv)) |
+                            ch.b.Put(ch.b.Level(v) + ch.b.Level(dv)));
+    }
+    return;
+  }
+  for (int k = 0; k < n; ++k) {
+    const uint32_t v = sv[k], dv = d[k];
+    d[k] = static_cast<T>(ch.r.Put((ch.r.Level(v) * t->r >> 8) + ch.r.Level(dv)) |
+                          ch.g.Put((ch.g.Level(v) * t->g >> 8) + ch.g.Level(dv)) |
+                          ch.b.Put((ch.b.Level(v) * t->b >> 8) + ch.b.Level(dv)));
+  }
+}
+
+void BlendSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch);
+void BlendSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch);
+void TintSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint& t);
+void TintSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint& t);
+void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t);
+void AddSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint* t);
+
+template <typename T, typename Ch>
+void BlendSpan(T* d, const uint32_t* sv, int n, const Ch& ch) { BlendSpanT(d, sv, n, ch); }
+template <typename T, typename Ch>
+void TintSpan(T* d, const uint32_t* sv, int n, const Ch& ch, const Tint& t) { TintSpanT(d, sv, n, ch, t); }
+template <typename T, typename Ch>
+void AddSpan(T* d, const uint32_t* sv, int n, const Ch& ch, const Tint* t) { AddSpanT(d, sv, n, ch, t); }
+
+}  // namespace Vexa

@@ -1,0 +1,8 @@
+#include "framework/loader/png_loader.h"
+
+#include "check_picture.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CheckPicture(Vexa::DecodePNG(data, size));
+  return 0;
+}

@@ -1,0 +1,185 @@
+// Drives the real forms under Qt's offscreen platform, with a fake clock and random numbers:
+// the splash, a hit and a miss, the shop, the end of phase 2, the record entry and the exit.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "platform/files.h"
+#include "platform/tests/temp_folder.h"
+#include "ratgame/forms/form1.h"
+#include "ratgame/forms/program.h"
+#include "ratgame/tests/scripted_random.h"
+
+namespace quirapo {
+namespace {
+
+class RecordingSounds final : public SoundPlayer {
+ public:
+  void Play(Sound sound) override { played.push_back(sound); }
+  std::vector<Sound> played;
+};
+
+QWidget* TopLevel(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+// Answers the modal boxes as they open, in order, from inside their event loops.
+class ModalAnswers {
+ public:
+  ModalAnswers() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+  void Then(std::function<void(QWidget*)> answer) { answers_.push_back(std::move(answer)); }
+  std::vector<std::string> seen;
+  size_t pending() const { return answers_.size(); }
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || answers_.empty() || modal == last_) return;
+    last_ = modal;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) seen.push_back(box->windowTitle().toStdString() + " | " + box->text().toStdString());
+    if (auto* input = qobject_cast<QInputDialog*>(modal)) seen.push_back(input->windowTitle().toStdString() + " | " + input->labelText().toStdString());
+    auto answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(modal);
+  }
+  QTimer timer_;
+  std::deque<std::function<void(QWidget*)>> answers_;
+  QPointer<QWidget> last_;  // a box already answered, until it is gone
+};
+
+void ClickButton(QWidget* box, QMessageBox::StandardButton which) {
+  static_cast<QMessageBox*>(box)->button(which)->click();
+}
+
+std::string Text(QWidget* parent, const char* name) {
+  auto* label = parent->findChild<QLabel*>(name);
+  if (label) return label->text().toStdString();
+  auto* edit = parent->findChild<QLineEdit*>(name);
+  return edit ? edit->text().toStdString() : "<missing " + std::string(name) + ">";
+}
+
+TEST(FormsTest, SplashShotShopRecordAndExit) {
+  int argc = 1;
+  char name[] = "forms_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  TempFolder data;
+  platform::FakeClock clock(50'000);
+  ScriptedRandom random;
+  RecordingSounds sounds;
+  platform::RecordingLauncher launcher({QUIRAPO_PROGRAM_DIR});
+  Services services{clock, random, sounds, launcher, QUIRAPO_PROGRAM_DIR, data / "highrat.dat", kWebPage};
+  Program program(services);
+  ModalAnswers answers;
+
+  // The splash loads the main form at its first tick and hands over at the second.
+  program.Start();
+  ASSERT_TRUE(TopLevel("Form4"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainForm() && program.mainForm()->isVisible(); }, 3000));
+  EXPECT_FALSE(TopLevel("Form4"));
+  Form1* form1 = program.mainForm();
+  Game& game = form1->game();
+  EXPECT_EQ(Text(form1, "Label1"), "180");
+  EXPECT_EQ(platform::ReadWholeFile(data / "highrat.dat"), FormatRecords(RecordTable::Fresh()));
+
+  // A hit on rat 1 where it stands, a miss on the ground, a click on a label that counts for nothing.
+  game.mutableState().rats[0].left = 615;
+  form1->Render();
+  QTest::mouseClick(form1->findChild<QLabel*>("Image1"), Qt::LeftButton, {}, QPoint(20, 10));
+  QTest::mouseClick(form1->findChild<QWidget*>("Form1Board"), Qt::RightButton, {}, QPoint(300, 340));
+  QTest::mouseClick(form1->findChild<QLabel*>("Label10"), Qt::LeftButton);
+  EXPECT_EQ(Text(form1, "Label11"), "13");
+  EXPECT_EQ(Text(form1, "Label4"), "98");
+  EXPECT_EQ(Text(form1, "Label2"), "1");
+  EXPECT_EQ(sounds.played, (std::vector<Sound>{Sound::Bang, Sound::Ricochet}));
+
+  // Help opens the page beside the program.
+  form1->findChild<QAction*>("Mnconteudo")->trigger();
+  ASSERT_EQ(launcher.Opened().size(), 1u);
+  EXPECT_NE(launcher.Opened()[0].find("quirapo.html"), std::string::npos);
+
+  // The phase-1 clock runs out: the shop opens over a disabled main form.
+  clock.Advance(180'000);
+  ASSERT_TRUE(QTest::qWaitFor([] { return TopLevel("Frmpassa") != nullptr; }, 3000));
+  QWidget* shop = TopLevel("Frmpassa");
+  EXPECT_FALSE(form1->isEnabled());
+  EXPECT_EQ(Text(shop, "Label9"), "13");
+  EXPECT_EQ(Text(shop, "Label10"), "98");
+  QWidget* up = shop->findChild<QLabel*>("Image1");
+  QWidget* down = shop->findChild<QLabel*>("Image2");
+  QTest::mousePress(up, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(shop, "Text1") == "13"; }, 3000));
+  QTest::mouseRelease(up, Qt::LeftButton);
+  EXPECT_EQ(Text(shop, "Label9"), "0");
+  EXPECT_EQ(Text(shop, "Label10"), "111");
+  QTest::mousePress(down, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(shop, "Text1") == "10"; }, 3000));
+  QTest::mouseRelease(down, Qt::LeftButton);
+  QTest::qWait(50);
+  EXPECT_EQ(Text(shop, "Text2"), "10");
+  QTest::mouseClick(shop->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.state().phase == 2 && game.state().background == Background::Inside; }, 3000));
+  EXPECT_TRUE(form1->isEnabled());
+  EXPECT_EQ(Text(form1, "Label11"), "3");
+  EXPECT_EQ(Text(form1, "Label4"), "108");
+
+  // Phase 2 runs out: the time-out box, the record prompt, and the records form with the entry.
+  answers.Then([](QWidget* box) { ClickButton(box, QMessageBox::Ok); });
+  answers.Then([](QWidget* box) {
+    auto* input = static_cast<QInputDialog*>(box);
+    input->setTextValue("Ana");
+    input->accept();
+  });
+  clock.Advance(180'000);
+  ASSERT_TRUE(QTest::qWaitFor([] { return TopLevel("Form2") != nullptr; }, 4000));
+  ASSERT_EQ(answers.seen.size(), 2u);
+  EXPECT_EQ(answers.seen[0].rfind("Quirapo - Demonstração | Restaram ", 0), 0u);
+  EXPECT_EQ(answers.seen[1], "Os 10 mais. | Parabéns, Voce esta entre os 10 melhores.\n\nInforme o seu Nome:\n");
+  EXPECT_EQ(sounds.played.back(), Sound::Valeu);
+  QWidget* records = TopLevel("Form2");
+  EXPECT_EQ(Text(records, "Label1"), "Ana");
+  EXPECT_EQ(Text(records, "Label11"), "3");
+  EXPECT_EQ(Text(records, "Label2"), "");  // the table read from a fresh file: empty names until the next start
+  EXPECT_NE(records->findChild<QLabel*>("Label1")->styleSheet().indexOf("yellow"), -1);
+  EXPECT_EQ(ParseRecords(*platform::ReadWholeFile(data / "highrat.dat")).names[0], "Ana");
+  EXPECT_EQ(game.state().phase, 1);
+  EXPECT_EQ(Text(form1, "Label11"), "10");
+  QTest::mouseClick(records->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([] { return TopLevel("Form2") == nullptr; }, 2000));
+  EXPECT_TRUE(game.state().running);
+
+  // Leaving: No keeps the game, Yes shows the credits; their link opens the web page.
+  answers.Then([](QWidget* box) { ClickButton(box, QMessageBox::No); });
+  form1->close();
+  EXPECT_TRUE(form1->isVisible());
+  answers.Then([](QWidget* box) { ClickButton(box, QMessageBox::Yes); });
+  form1->close();
+  EXPECT_FALSE(form1->isVisible());
+  EXPECT_EQ(answers.seen.back(), "Sair | Deseja Sair para o Windows ?      \n");
+  QWidget* credits = TopLevel("Form3");
+  ASSERT_TRUE(credits);
+  QTest::mouseClick(credits->findChild<QLabel*>("Label3"), Qt::LeftButton);
+  EXPECT_EQ(launcher.Opened().back(), kWebPage);
+  QTest::mouseClick(credits->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([] { return TopLevel("Form3") == nullptr; }, 2000));
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
+}  // namespace
+}  // namespace quirapo

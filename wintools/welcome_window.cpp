@@ -1,0 +1,117 @@
+#include "wintools/welcome_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include "wintools/carvotools.h"
+
+namespace carvotools {
+namespace {
+
+constexpr int kTickMilliseconds = 1000;
+constexpr int kDefaultSeconds = 3;
+
+struct WelcomeState {
+  WelcomeWindow* current = nullptr;
+  int secondsToShow = 0;
+  int ticks = 0;
+};
+
+WelcomeState& State() {
+  static WelcomeState state;
+  return state;
+}
+
+// The picture a program keeps under the resource name "WelcomeBitmap" in its own folder.
+std::unique_ptr<QPixmap> LoadWelcomeResource(QCoreApplication* instance) {
+  if (!instance) return nullptr;
+  auto pixmap = std::make_unique<QPixmap>();
+  if (!pixmap->load(QDir(instance->applicationDirPath()).filePath("WelcomeBitmap.bmp"))) return nullptr;
+  return pixmap;
+}
+
+}  // namespace
+
+WelcomeWindow::WelcomeWindow(std::unique_ptr<QPixmap> bitmap)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), bitmap_(std::move(bitmap)) {
+  setObjectName("IntroWnd");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setCursor(Qt::ArrowCursor);
+  const QSize size = bitmap_->deviceIndependentSize().toSize();
+  setFixedSize(size);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
+  }
+  timerId_ = startTimer(kTickMilliseconds);
+  setProperty("tickTimerId", timerId_);
+  activateOnEnd_ = QApplication::activeWindow();
+  show();
+  raise();
+  activateWindow();
+}
+
+WelcomeWindow::~WelcomeWindow() { End(); }
+
+void WelcomeWindow::End() {
+  if (ended_) return;
+  ended_ = true;
+  hide();
+  if (activateOnEnd_) activateOnEnd_->activateWindow();
+  if (timerId_) killTimer(timerId_);
+  timerId_ = 0;
+  bitmap_.reset();
+  if (State().current == this) State().current = nullptr;
+}
+
+void WelcomeWindow::paintEvent(QPaintEvent*) {
+  if (!bitmap_) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, *bitmap_);
+}
+
+void WelcomeWindow::timerEvent(QTimerEvent* event) {
+  if (ended_ || event->timerId() != timerId_) return;
+  WelcomeState& state = State();
+  if (++state.ticks > state.secondsToShow) {
+    End();
+    deleteLater();  // not from inside our own handler
+  }
+}
+
+void WelcomeWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || ended_ || isActiveWindow()) return;
+  // Keep the activation while shown; whoever took it gets it back when the popup ends.
+  if (QWidget* now = QApplication::activeWindow(); now && now != this) activateOnEnd_ = now;
+  QTimer::singleShot(0, this, [this] {
+    if (ended_) return;
+    show();
+    raise();
+    activateWindow();
+  });
+}
+
+WelcomeWindow* CurrentWelcomeWindow() { return State().current; }
+
+}  // namespace carvotools
+
+using carvotools::WelcomeWindow;
+
+void CreateWelcomeBitmap(QCoreApplication* instance, int seconds, QPixmap* bitmap) {
+  std::unique_ptr<QPixmap> owned(bitmap);  // ours from here on, shown or not
+  auto& state = carvotools::State();
+  state.ticks = 0;
+  delete state.current;  // ends the earlier popup, its window included
+  state.current = nullptr;
+  state.secondsToShow = seconds > 0 ? seconds : carvotools::kDefaultSeconds;
+
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;  // no window system
+  if (!bitmap) owned = carvotools::LoadWelcomeResource(instance);
+  if (!owned || owned->isNull()) return;
+  state.current = new WelcomeWindow(std::move(owned));
+}
