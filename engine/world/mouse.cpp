@@ -67,12 +67,14 @@ int TGPMouse::NextFrame() {
 
 void TGPMouse::Draw() {
   if (HasKind(kKindHidden) || registry_ == nullptr || current_ == nullptr) return;
-  TPictureCollectionItem* item = registry_->Find(current_);
-  if (item == nullptr) return;
+  if (registry_->Find(current_) == nullptr) return;
+  // The frame may switch the kind: draw it from the kind it belongs to.
+  const int frame = NextFrame();
   const TOneCursor* cursor = Description();
+  TPictureCollectionItem* item = cursor != nullptr ? registry_->Find(current_) : nullptr;
+  if (item == nullptr) return;
   const int mx = kernel_ != nullptr ? kernel_->MouseX() : 0;
   const int my = kernel_ != nullptr ? kernel_->MouseY() : 0;
-  const int frame = NextFrame();
   registry_->DrawFrame(item, frame, mx - cursor->OffsetX, my - cursor->OffsetY);
 }
 
