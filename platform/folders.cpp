@@ -42,6 +42,15 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : exe.substr(0, slash));
 }
 
+std::string ProgramName() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "program";
+  std::string exe(buf, static_cast<size_t>(n));
+  auto slash = exe.rfind('/');
+  return slash == std::string::npos ? exe : exe.substr(slash + 1);
+}
+
 std::string DataFolder(const std::string& program) {
   std::string override = EnvOrEmpty("GAMES_DATA_DIR");
   if (!override.empty()) return override;

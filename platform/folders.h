@@ -8,6 +8,9 @@ namespace platform {
 // GAMES_PROGRAM_DIR overrides it (tests).
 std::string ProgramFolder();
 
+// The running program's file name ("winqor"), the name of its data folder.
+std::string ProgramName();
+
 // The folder a program writes its files to: $GAMES_DATA_DIR when set (tests),
 // else $XDG_DATA_HOME/<program>, else ~/.local/share/<program>. Not created here.
 std::string DataFolder(const std::string& program);

@@ -91,7 +91,7 @@ platform::SdlDisplay* VexaApp::SdlWindow() const { return dynamic_cast<platform:
 
 void VexaApp::Init() {
   gInstance = this;
-  if (dataFolder_.empty()) dataFolder_ = platform::DataFolder(productName_);
+  if (dataFolder_.empty()) dataFolder_ = platform::DataFolder(platform::ProgramName());
   platform::MakeFolders(dataFolder_);
   if (!launcher_)
     launcher_ = std::make_unique<platform::SystemLauncher>(std::vector<std::string>{platform::ProgramFolder(), dataFolder_});

@@ -153,7 +153,8 @@ class VexaApp : public ButtonListener {
   void SetDisplay(std::unique_ptr<platform::Display> display);
   void SetAudioDevice(std::shared_ptr<platform::AudioDevice> device) { audioDevice_ = std::move(device); }
   void SetLauncher(std::unique_ptr<platform::Launcher> launcher);
-  // The folder the program writes its files to (default: the platform data folder of the product).
+  // The folder the program writes its files to (default: the platform data folder named after the
+  // program file, such as ~/.local/share/winqor).
   void SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
   const std::string& DataFolder() const { return dataFolder_; }
   int Statistic(const char* name) const;

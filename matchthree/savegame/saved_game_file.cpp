@@ -45,6 +45,12 @@ bool SavedGameFile::Load(BoardLogic& board, SavedGameHost& host, std::string* er
   return true;
 }
 
+bool SavedGameFile::Continue(BoardLogic& board, SavedGameHost& host, std::string* error) const {
+  const bool loaded = Load(board, host, error);
+  Delete();
+  return loaded;
+}
+
 bool SavedGameFile::Delete() const { return std::remove(path_.c_str()) == 0; }
 
 bool SaveGameInProgress(const SavedGameFile& file, BoardLogic& board, bool appTimedMode,

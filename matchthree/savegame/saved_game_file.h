@@ -46,6 +46,10 @@ class SavedGameFile {
   // False when the file is missing or refused; `error` then says why.
   bool Load(BoardLogic& board, SavedGameHost& host, std::string* error = nullptr) const;
 
+  // YES to "Continue Old Game?": `Load`, then the file is deleted whether it was taken or refused
+  // (a refused file leaves the fresh board as it was). True when the game was continued.
+  bool Continue(BoardLogic& board, SavedGameHost& host, std::string* error = nullptr) const;
+
   // True when the file was deleted.
   bool Delete() const;
 

@@ -38,9 +38,10 @@ TEST(Folders, EnsureDataFolderCreatesParents) {
   unsetenv("GAMES_DATA_DIR");
 }
 
-TEST(Folders, ProgramFolderIsTheTestBinarysFolder) {
+TEST(Folders, ProgramFolderAndNameAreTheTestBinarys) {
   unsetenv("GAMES_PROGRAM_DIR");
-  EXPECT_TRUE(std::filesystem::exists(platform::ProgramFolder() + "/platform_tests"));
+  EXPECT_EQ(platform::ProgramName(), "platform_tests");
+  EXPECT_TRUE(std::filesystem::exists(platform::ProgramFolder() + "/" + platform::ProgramName()));
 }
 
 }  // namespace

@@ -85,12 +85,7 @@ TEST_F(ButtonFixture, PlainButtonDrawsTheBevelAndMovesTheLabelWhenPressed) {
   const Color face(212, 212, 212), shade(132, 132, 132);
   const int w = 80, h = 30;
   RecordingScreen screen;
-  auto draw = [&] {
-    screen.Clear();
-    drawn->clear();
-    Vexa::Graphics g = screen.ContextFor(button);
-    button.Draw(&g);
-  };
+  auto draw = [&] { screen.Redraw(button, drawn.get()); };
   auto at = [](int x, int y, int fw, int fh, Color c) { return Fill{Rect(100 + x, 100 + y, fw, fh), c}; };
 
   draw();
@@ -123,9 +118,7 @@ TEST_F(ButtonFixture, PicturesFollowTheState) {
   Picture normal(80, 30), over(80, 30), down(80, 30), disabled(80, 30);
   RecordingScreen screen;
   auto drawnPicture = [&](int& x, int& y) -> const Vexa::Image* {
-    screen.Clear();
-    Vexa::Graphics g = screen.ContextFor(button);
-    button.Draw(&g);
+    screen.Redraw(button);
     if (screen.blits.empty()) return nullptr;
     x = screen.blits[0].x - 100;
     y = screen.blits[0].y - 100;
@@ -201,12 +194,7 @@ TEST_F(ButtonFixture, DialogButtonMovesItsFaceWhenPressedAndTintsItsLabel) {
   manager.AddWidget(&dialogButton);
   auto drawn = static_cast<TestFont*>(dialogButton.GetFont())->drawn;
   RecordingScreen screen;
-  auto draw = [&] {
-    screen.Clear();
-    drawn->clear();
-    Vexa::Graphics g = screen.ContextFor(dialogButton);
-    dialogButton.Draw(&g);
-  };
+  auto draw = [&] { screen.Redraw(dialogButton, drawn.get()); };
   draw();
   ASSERT_FALSE(screen.blits.empty());
   EXPECT_EQ(screen.blits[0].x, 200);  // top-left cell of the nine-grid
@@ -225,6 +213,17 @@ TEST_F(ButtonFixture, DialogButtonMovesItsFaceWhenPressedAndTintsItsLabel) {
   manager.MouseUp(210, 210);
   EXPECT_EQ(log.Take(), "pushed 2002, clicked 2002");
   manager.RemoveWidget(&dialogButton);
+
+  // A component picture too small for its nine cells leaves only the label.
+  Picture tiny(2, 2);
+  Vexa::DialogButton tinyButton(&tiny, 3, &log);
+  tinyButton.SetFont(&font);
+  tinyButton.SetLabel("OK");
+  tinyButton.Resize(0, 0, 40, 20);
+  auto tinyDrawn = static_cast<TestFont*>(tinyButton.GetFont())->drawn;
+  screen.Redraw(tinyButton, tinyDrawn.get());
+  EXPECT_TRUE(screen.blits.empty());
+  EXPECT_EQ(tinyDrawn->size(), 1u);
 }
 
 TEST_F(ButtonFixture, HyperlinkIsUnderlinedThreePixelsBelowItsBaselineAndLightsUp) {
@@ -237,12 +236,7 @@ TEST_F(ButtonFixture, HyperlinkIsUnderlinedThreePixelsBelowItsBaselineAndLightsU
   manager.AddWidget(&link);
   auto drawn = static_cast<TestFont*>(link.GetFont())->drawn;
   RecordingScreen screen;
-  auto draw = [&] {
-    screen.Clear();
-    drawn->clear();
-    Vexa::Graphics g = screen.ContextFor(link);
-    link.Draw(&g);
-  };
+  auto draw = [&] { screen.Redraw(link, drawn.get()); };
   draw();
   const int x = (286 - 60) / 2, y = (10 + 23) / 2 - 1;
   ASSERT_EQ(drawn->size(), 1u);

@@ -62,9 +62,7 @@ TEST_F(ControlFixture, CheckboxToggles) {
 
   for (bool state : {false, true}) {
     box.SetChecked(state);
-    screen.Clear();
-    Vexa::Graphics g = screen.ContextFor(box);
-    box.Draw(&g);
+    screen.Redraw(box);
     ASSERT_EQ(screen.blits.size(), 1u);
     EXPECT_EQ(screen.blits[0].image, state ? &ticked : &clear);
     EXPECT_EQ(screen.blits[0].x, 32);
@@ -108,6 +106,10 @@ TEST_F(SliderFixture, EventSequences) {
     EXPECT_DOUBLE_EQ(slider.GetValue(), c.value);
     EXPECT_FALSE(slider.IsDragging());
   }
+  slider.SetDisabled(true);
+  controls_test::Play(manager, {{'d', 200, 70}, {'m', 260, 70}, {'u', 260, 70}});
+  EXPECT_EQ(log.Take(), "");
+  EXPECT_DOUBLE_EQ(slider.GetValue(), 0.5);
 }
 
 TEST_F(SliderFixture, CursorShowsWhereTheThumbCanBeGrabbed) {
@@ -130,8 +132,7 @@ TEST_F(SliderFixture, CursorShowsWhereTheThumbCanBeGrabbed) {
 }
 
 TEST_F(SliderFixture, DrawsTheThreeTrackCellsAndTheThumb) {
-  Vexa::Graphics g = screen.ContextFor(slider);
-  slider.Draw(&g);
+  screen.Redraw(slider);
   // Cells 10 wide: left end at 0, middles through a clip of 10..222, right end at 222, thumb at
   // (232 - 20) * 0.5 = 106, (32 - 24) / 2 = 4.
   const auto& b = screen.blits;
@@ -163,9 +164,7 @@ TEST_F(SliderFixture, NarrowSliderAndNarrowTrackNeverDivideByZero) {
   narrow.SetValue(1.0);
   controls_test::Play(manager, {{'d', 11, 310}, {'m', 30, 310}, {'u', 30, 310}});
   EXPECT_EQ(narrow.GetValue(), 1.0);
-  screen.Clear();
-  Vexa::Graphics g = screen.ContextFor(narrow);
-  narrow.Draw(&g);
+  screen.Redraw(narrow);
   ASSERT_EQ(screen.blits.size(), 1u);  // the thumb only
   EXPECT_EQ(screen.blits[0].image, &thumb);
   manager.RemoveWidget(&narrow);

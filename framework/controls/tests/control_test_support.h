@@ -19,6 +19,8 @@
 #include "framework/widgets/listeners.h"
 #include "framework/widgets/tests/test_font.h"
 #include "framework/widgets/widget_manager.h"
+#include "platform/audio.h"
+#include "platform/launcher.h"
 
 namespace controls_test {
 
@@ -62,6 +64,13 @@ class RecordingScreen : public Vexa::Image {
     return g;
   }
   void Clear() { fills.clear(), blits.clear(); }
+  // Forgets what was drawn (and the texts a test font logged), then draws the widget again.
+  void Redraw(Vexa::Widget& w, std::vector<DrawnText>* texts = nullptr) {
+    Clear();
+    if (texts) texts->clear();
+    Vexa::Graphics g = ContextFor(w);
+    w.Draw(&g);
+  }
 
   std::vector<Fill> fills;
   std::vector<Blit> blits;
@@ -130,13 +139,16 @@ class TestApp : public Vexa::VexaApp {
   Picture buttonPicture{96, 32};
 };
 
-// A started application (SDL's dummy video driver, its own data folder) for what needs the
-// clipboard, the dialog table, the internet manager and the application's widget manager.
+// A started application (SDL's dummy video driver for the window and the clipboard, no sound, a
+// launcher that only records, its own data folder) for what needs the clipboard, the dialog table,
+// the internet manager and the application's widget manager.
 class StartedApp : public TestApp {
  public:
   StartedApp() {
     folder_ = std::filesystem::temp_directory_path() / ("controls-test-" + std::to_string(::getpid()));
     SetDataFolder(folder_.string());
+    SetAudioDevice(platform::MakeNullAudioDevice());
+    SetLauncher(std::make_unique<platform::RecordingLauncher>(std::vector<std::string>{folder_.string()}));
     Init();
   }
   ~StartedApp() override {

@@ -220,8 +220,7 @@ TEST_F(EditFixture, ScrollingKeepsTheCaretInViewAndWithinTheText) {
   EXPECT_EQ(e.GetCaret(), 2);
   EXPECT_LE(e.GetFirstVisible(), 2);
   RecordingScreen screen;
-  Vexa::Graphics g = screen.ContextFor(e);
-  e.Draw(&g);
+  screen.Redraw(e);
 }
 
 TEST_F(EditFixture, CaretBlinksEvery41StepsWhileFocused) {
@@ -248,12 +247,7 @@ TEST_F(EditFixture, DrawsBoxTextCaretSelectionAndFrame) {
   e.SetText("hello");
   auto drawn = static_cast<TestFont*>(e.GetFont())->drawn;
   RecordingScreen screen;
-  auto draw = [&] {
-    screen.Clear();
-    drawn->clear();
-    Vexa::Graphics g = screen.ContextFor(e);
-    e.Draw(&g);
-  };
+  auto draw = [&] { screen.Redraw(e, drawn.get()); };
   const std::vector<Fill> frame = {{Rect(100, 100, 1, 24), Color::Black},
                                    {Rect(100, 100, 200, 1), Color::Black},
                                    {Rect(299, 100, 1, 24), Color::Black},
@@ -353,11 +347,7 @@ TEST_F(EditFixture, RandomKeystrokesKeepTheCaretInvariants) {
     if (e.Width() >= 9) {
       ASSERT_LT(W(e.GetCaret()) - W(e.GetFirstVisible()), e.Width() - 8);
     }
-    if (i % 16 == 0) {
-      Vexa::Graphics g = screen.ContextFor(e);
-      e.Draw(&g);
-      screen.Clear();
-    }
+    if (i % 16 == 0) screen.Redraw(e);
   }
 }
 

@@ -94,9 +94,7 @@ TEST_F(DialogFixture, ButtonsReportToTheApplicationByDialogId) {
 
 TEST_F(DialogFixture, DrawsHeaderWrappedLinesAndFooter) {
   auto drawnTexts = [&](Dialog& d) {
-    font.drawn->clear();
-    Vexa::Graphics g = screen.ContextFor(d);
-    d.Draw(&g);
+    screen.Redraw(d, font.drawn.get());
     return *font.drawn;
   };
   // Header baseline at the top inset plus the ascent; the lines 10 pixels below the header's

@@ -74,8 +74,7 @@ TEST_F(UpdateCheckFixture, StripMovesEveryThirdStepWhileWaiting) {
   EXPECT_FALSE(dialog->IsDone());
 
   RecordingScreen screen;
-  Vexa::Graphics g = screen.ContextFor(*dialog);
-  dialog->Draw(&g);
+  screen.Redraw(*dialog);
   // The strip band: (48, height - 90, 252, 16) of the dialog, the strip every 32 pixels less the
   // offset, then a black outline one pixel outside it.
   const Rect band(146 + 48, 50 + dialog->Height() - 90, 252, 16);

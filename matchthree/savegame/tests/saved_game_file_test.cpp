@@ -77,6 +77,13 @@ TEST_F(SavedGameFileTest, GameInProgressComesBackAsItWas) {
   EXPECT_TRUE(file.Delete());
   EXPECT_FALSE(file.Exists());
   EXPECT_FALSE(file.Delete());
+
+  // Continuing takes the game and deletes the file.
+  ASSERT_TRUE(file.Save(*board, true));
+  BoardLogic& third = MakeFresh();
+  EXPECT_TRUE(file.Continue(third, saveHost));
+  EXPECT_EQ(Fingerprint(third), Fingerprint(*board));
+  EXPECT_FALSE(file.Exists());
 }
 
 TEST_F(SavedGameFileTest, SwapInProgressContinuesIdleWithGemsOnTheirOldCells) {
@@ -147,7 +154,11 @@ TEST_F(SavedGameFileTest, RefusedFileLeavesTheBoardAndTheApplicationAlone) {
   EXPECT_EQ(Fingerprint(other), before);
   EXPECT_EQ(saveHost.modeCalls, 0);
   EXPECT_FALSE(saveHost.hintCleared);
-  EXPECT_TRUE(file.Delete());  // the application deletes it like any other
+
+  // YES to the offer: the refused file leaves the fresh board and is deleted like any other.
+  EXPECT_FALSE(file.Continue(other, saveHost));
+  EXPECT_EQ(Fingerprint(other), before);
+  EXPECT_FALSE(file.Exists());
 }
 
 TEST_F(SavedGameFileTest, MissingOversizedAndUnreadableFilesAreNotLoaded) {

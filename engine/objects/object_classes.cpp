@@ -1,0 +1,55 @@
+#include "engine/objects/object_classes.h"
+
+#include "engine/data/animation.h"
+#include "engine/kernel/kernel.h"
+#include "engine/objects/general_object.h"
+#include "engine/util/errors.h"
+
+namespace gp {
+namespace {
+
+TObjectClassSource MakeDefaults() {
+  TObjectClassSource s;
+  s.objectAnimations = [](TGPKernel*, int classId) {
+    return GlobalAnimationLists().FindObjectAnimations(ObjectClasses().archives, classId);
+  };
+  s.elementAnimation = [](TGPKernel*, int classId) {
+    return GlobalAnimationLists().FindElementAnimation(ObjectClasses().archives, classId);
+  };
+  s.cursor = [](TGPKernel*, int classId) {
+    return GlobalAnimationLists().FindCursor(ObjectClasses().archives, classId);
+  };
+  s.loadGeneral = [](TGPKernel* kernel, int classId) { return LoadGeneralDescription(kernel, classId); };
+  return s;
+}
+
+TObjectClassSource& Source() {
+  static TObjectClassSource source = MakeDefaults();
+  return source;
+}
+
+}  // namespace
+
+TObjectClassSource& ObjectClasses() { return Source(); }
+void ResetObjectClasses() { Source() = MakeDefaults(); }
+
+TObjectTuning& ObjectTuning() {
+  static TObjectTuning tuning;
+  return tuning;
+}
+
+double SuperSpeedup(int difficulty) {
+  if (difficulty < 1 || difficulty > 3) {
+    throw ERangeError("Range check error: difficulty " + std::to_string(difficulty) + " is outside 1..3");
+  }
+  return ObjectTuning().superSpeedup[static_cast<size_t>(difficulty - 1)];
+}
+
+int GameDifficulty(const TGPKernel* kernel) {
+  if (kernel == nullptr) return 1;
+  TGPField* field = const_cast<TGPKernel*>(kernel)->Variables().refs.fd_Difficulty;
+  if (field == nullptr) return 1;
+  return VariantToInt(field->GetValue());
+}
+
+}  // namespace gp
