@@ -6,7 +6,7 @@
 
 int main() {
   Vexa::CrashReporterOptions crash;
-  crash.program = "Orvana";
+  crash.program = platform::ProgramName();  // the data folder is named after the program file
   // The build lays the crash viewer out in the tools folder beside the games' folders.
   crash.viewerPath = platform::JoinPath(platform::ProgramFolder(), "../tools/vexa_crash_viewer");
   Vexa::InstallCrashReporter(crash);
