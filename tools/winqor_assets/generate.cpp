@@ -89,8 +89,8 @@ bool GenerateAll(const std::string& folder, std::string* error) {
   };
 
   const FontJob fontJobs[] = {
-      {3, bold.get(), 18, FontStyle(1.5f, {0.86f, 0.88f, 0.95f, 1}, 1.5f, 1), 3, 2},   // afont1
-      {4, bold.get(), 13, FontStyle(0, {0.92f, 0.92f, 0.92f, 1}, 1, 0.5f), 2, 2},      // mainfont1
+      {3, bold.get(), 18, FontStyle(1.5f, {0.86f, 0.88f, 0.95f, 1}, 1.5f, 1), 3, 4},   // afont1
+      {4, condensed.get(), 11, FontStyle(0, {0.92f, 0.92f, 0.92f, 1}, 1, 0), 1, 3},    // mainfont1
       {23, condensed.get(), 20, FontStyle(1.6f, {0.85f, 0.85f, 0.9f, 1}, 1, 1), 3, 3},  // alphadigits4
       {25, condensed.get(), 30, FontStyle(2, {0.74f, 0.78f, 0.86f, 1}, 2, 1.5f), 4, 4},  // scorefont1
       {31, bold.get(), 50, FontStyle(3, {0.8f, 0.8f, 0.8f, 1}, 3, 2), 6, 6},            // overfont2
