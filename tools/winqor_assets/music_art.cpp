@@ -20,7 +20,12 @@ constexpr int kPeriods[36] = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 
                               428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
                               214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
 
-int Period(int note) { return kPeriods[std::clamp(note, 0, 35)]; }
+// Notes beyond the table's three octaves are moved by whole octaves into it.
+int Period(int note) {
+  while (note > 35) note -= 12;
+  while (note < 0) note += 12;
+  return kPeriods[note];
+}
 
 std::vector<int8_t> Cycle(size_t length, const std::function<double(double)>& wave, double amplitude) {
   std::vector<int8_t> out(length);

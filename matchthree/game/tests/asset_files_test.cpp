@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "framework/fonts/image_font_description.h"
@@ -78,7 +81,14 @@ TEST(AssetFiles, SoundsAreReadableWavesAndTheModulesPlay) {
   }
   for (std::string_view file : kMusicFiles) {
     SCOPED_TRACE(std::string(file));
-    EXPECT_NE(platform::MakeModuleStream(ReadData(file)), nullptr);
+    std::unique_ptr<platform::StreamSource> module = platform::MakeModuleStream(ReadData(file));
+    ASSERT_NE(module, nullptr);
+    // Four seconds of music are heard, not silence.
+    std::vector<float> out(2 * 44100 * 4);
+    ASSERT_EQ(module->Render(out.data(), out.size() / 2, 44100), out.size() / 2);
+    double energy = 0;
+    for (float v : out) energy += v * v;
+    EXPECT_GT(std::sqrt(energy / out.size()), 0.02);
   }
 }
 
