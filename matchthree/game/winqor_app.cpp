@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "framework/app/image_utils.h"
 #include "framework/controls/button_widget.h"
 #include "framework/dialogs/dialog.h"
@@ -95,12 +97,11 @@ void WinQorApp::SaveGameInProgress() {
 // --- start-up and loading
 
 void WinQorApp::Init() {
-  // Pictures, sounds and data are read relative to the program's own folder.
-  if (chdir(platform::ProgramFolder().c_str()) != 0) {
-    // Keep the current folder; the pictures will then be reported missing by name.
-  }
+  // Pictures, sounds and data are read relative to the program's own folder; when it cannot be
+  // entered, the loading below names the first file it misses.
+  if (chdir(platform::ProgramFolder().c_str()) != 0) std::perror("winqor: the program's folder");
   VexaApp::Init();
-  random_.Seed(Clock().NowMs());
+  if (!randomSeeded_) random_.Seed(Clock().NowMs());
   if (!LoadStartPictures()) return;
   titleFont_ = std::make_unique<Vexa::ImageFont>(Picture(kTitleFontFile.picture), std::string(kTitleFontFile.description));
   textFont_ = std::make_unique<Vexa::ImageFont>(Picture(kTextFontFile.picture), std::string(kTextFontFile.description));

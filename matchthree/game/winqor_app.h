@@ -122,7 +122,10 @@ class WinQorApp : public Vexa::VexaApp, public SavedGameHost, public ScreensHost
   std::string UpdateCheckUrl() const;
 
   // Test seam: the seed of the boards' random numbers (the default is the tick count at Init).
-  void SeedRandom(uint32_t seed) { random_.Seed(seed); }
+  void SeedRandom(uint32_t seed) {
+    random_.Seed(seed);
+    randomSeeded_ = true;
+  }
 
  private:
   bool LoadPicture(int number);
@@ -160,6 +163,7 @@ class WinQorApp : public Vexa::VexaApp, public SavedGameHost, public ScreensHost
   bool noLink_ = false;
   DifficultyValues difficulty_;
   SeededRandom random_;
+  bool randomSeeded_ = false;
 };
 
 }  // namespace winqor
