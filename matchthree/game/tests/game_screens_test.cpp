@@ -84,6 +84,22 @@ TEST_F(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsA
   EXPECT_FALSE(game.TimedMode());
 }
 
+TEST_F(GameScreens, TheBeginnerHintOpensAtTheStartOfPlayAndTheBeginnerMoveClosesIt) {
+  StartGame();
+  ASSERT_TRUE(game.RunUntil([&] { return game.GetDialog(dialog::kBeginnerHint) != nullptr; }, 400));
+  Vexa::Dialog* hint = game.GetDialog(dialog::kBeginnerHint);
+  EXPECT_FALSE(hint->IsModal());
+  EXPECT_EQ(hint->X(), 201);
+  EXPECT_EQ(hint->Width(), 418);
+  BoardLogic& b = game.GetBoard()->Logic();
+  ASSERT_TRUE(b.beginnerHintShown);
+  game.ClickGem(b.beginnerCol, b.beginnerRow);
+  game.ClickGem(b.beginnerCol2, b.beginnerRow);
+  EXPECT_EQ(game.GetDialog(dialog::kBeginnerHint), nullptr);
+  EXPECT_FALSE(b.beginnerHintShown);
+  EXPECT_FALSE(game.BeginnerHintWanted());
+}
+
 TEST_F(GameScreens, TitleLinkAppearsOnlyWhenEveryTaskIsDoneAndTheLoaderHasFinished) {
   game.Init();
   TitleScreen* title = game.GetTitleScreen();
