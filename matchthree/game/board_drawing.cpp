@@ -129,7 +129,7 @@ void Board::DrawSelection(Vexa::Graphics& g) {
   Vexa::Image* target = app_.Picture(pic::kSelection);
   if (!target) return;
   const BoardLogic& b = *logic_;
-  const Vexa::Rect frame(52 * (b.selectAnim % 6 + (b.selectAnim < 0 ? 6 : 0)), 0, 52, 52);
+  const Vexa::Rect frame(52 * (((b.selectAnim % 6) + 6) % 6), 0, 52, 52);
   for (const Gem* gem : {static_cast<const Gem*>(b.selected), static_cast<const Gem*>(b.swapA),
                          static_cast<const Gem*>(b.swapB)}) {
     if (gem) g.DrawImageRect(target, Trunc(gem->x - 2), Trunc(gem->y - 2), frame);
