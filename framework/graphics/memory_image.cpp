@@ -135,13 +135,26 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
   if (!p) return nullptr;
   const size_t n = PixelCount();
   auto out = std::make_unique<uint32_t[]>(n);
+  // Each channel's 256 values in the display's format, worked out once rather than per pixel.
+  uint32_t red[256], green[256], blue[256];
+  for (uint32_t v = 0; v < 256; ++v) {
+    red[v] = ChannelToMask(v, format.redMask);
+    green[v] = ChannelToMask(v, format.greenMask);
+    blue[v] = ChannelToMask(v, format.blueMask);
+  }
   for (size_t i = 0; i < n; ++i) {
     const uint32_t a = p[i] >> 24;
-    const uint32_t r = Premultiply(p[i] & 0xFF, a);
-    const uint32_t g = Premultiply((p[i] >> 8) & 0xFF, a);
-    const uint32_t b = Premultiply((p[i] >> 16) & 0xFF, a);
-    out[i] = ChannelToMask(r, format.redMask) | ChannelToMask(g, format.greenMask) |
-             ChannelToMask(b, format.blueMask) | a << 24;
+    if (a == 0) {
+      out[i] = 0;
+      continue;
+    }
+    uint32_t r = p[i] & 0xFF, g = (p[i] >> 8) & 0xFF, b = (p[i] >> 16) & 0xFF;
+    if (a != 255) {
+      r = Premultiply(r, a);
+      g = Premultiply(g, a);
+      b = Premultiply(b, a);
+    }
+    out[i] = red[r] | green[g] | blue[b] | a << 24;
   }
   displayPixels_ = std::move(out);
   displayFormat_ = format;
