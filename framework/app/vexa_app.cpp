@@ -91,6 +91,9 @@ platform::SdlDisplay* VexaApp::SdlWindow() const { return dynamic_cast<platform:
 
 void VexaApp::Init() {
   gInstance = this;
+  // Pictures, sounds and data are read relative to the program's own folder; when it cannot be
+  // entered, the loading names the first file it misses.
+  if (chdir(platform::ProgramFolder().c_str()) != 0) std::perror("the program's folder");
   if (dataFolder_.empty()) dataFolder_ = platform::DataFolder(platform::ProgramName());
   platform::MakeFolders(dataFolder_);
   if (!launcher_)

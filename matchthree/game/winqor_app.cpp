@@ -1,6 +1,5 @@
 #include "matchthree/game/winqor_app.h"
 
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -97,9 +96,6 @@ void WinQorApp::SaveGameInProgress() {
 // --- start-up and loading
 
 void WinQorApp::Init() {
-  // Pictures, sounds and data are read relative to the program's own folder; when it cannot be
-  // entered, the loading below names the first file it misses.
-  if (chdir(platform::ProgramFolder().c_str()) != 0) std::perror("winqor: the program's folder");
   VexaApp::Init();
   if (!randomSeeded_) random_.Seed(Clock().NowMs());
   if (!LoadStartPictures()) return;
