@@ -29,13 +29,13 @@ namespace {
 constexpr size_t kMaxDifficultyBytes = 4096;
 
 // The six main-screen buttons: id, rectangle, picture when highlighted and when pressed.
-struct ButtonSpec {
+struct MainButtonLayout {
   int id;
   Vexa::Rect rect;
   int over;
   int down;
 };
-constexpr ButtonSpec kMainButtons[] = {
+constexpr MainButtonLayout kMainButtons[] = {
     {button::kNewGame, {18, 142, 156, 41}, -1, pic::kNewGamePushed},
     {button::kNormalMode, {18, 185, 78, 31}, -1, pic::kNormalPushed},
     {button::kTimedMode, {96, 185, 78, 31}, -1, pic::kTimedPushed},
@@ -265,16 +265,16 @@ void WinQorApp::ShowMainScreen() {
 }
 
 void WinQorApp::MakeMainButtons() {
-  for (const ButtonSpec& spec : kMainButtons) {
-    auto b = std::make_unique<Vexa::ButtonWidget>(spec.id, this);
-    b->Resize(spec.rect);
-    if (spec.over >= 0) b->SetOverImage(Picture(spec.over));
-    b->SetDownImage(Picture(spec.down));
+  for (const MainButtonLayout& layout : kMainButtons) {
+    auto b = std::make_unique<Vexa::ButtonWidget>(layout.id, this);
+    b->Resize(layout.rect);
+    if (layout.over >= 0) b->SetOverImage(Picture(layout.over));
+    b->SetDownImage(Picture(layout.down));
     b->SetWantsFingerCursor(true);
-    b->SetMargins(spec.id == button::kHint ? Vexa::Margins(-16, -8, -16, -8) : Vexa::Margins(1, 1, 3, 3));
+    b->SetMargins(layout.id == button::kHint ? Vexa::Margins(-16, -8, -16, -8) : Vexa::Margins(1, 1, 3, 3));
     GetWidgetManager()->AddWidget(b.get());
-    if (spec.id == button::kNormalMode) normalButton_ = b.get();
-    if (spec.id == button::kTimedMode) timedButton_ = b.get();
+    if (layout.id == button::kNormalMode) normalButton_ = b.get();
+    if (layout.id == button::kTimedMode) timedButton_ = b.get();
     buttons_.push_back(std::move(b));
   }
 }

@@ -98,13 +98,13 @@ Sample ShadeGem(const GemCut& cut, int colourIndex, float u, float v, float angl
   const Vec3 light = Normalised({-0.55f, -0.8f, 0.95f});
   const Vec3 half = Normalised({light.x, light.y, light.z + 1});
   const float diffuse = std::max(0.f, Dot(sn, light));
-  const float spec = std::pow(std::max(0.f, Dot(sn, half)), 36.f);
+  const float specular = std::pow(std::max(0.f, Dot(sn, half)), 36.f);
   const float jitter = (Hash01(facet, colourIndex, 7) - 0.5f) * 0.22f;
   float lightness = 0.22f + 0.95f * diffuse + jitter;
   // The table glows softly from the upper left, like light inside the stone.
   if (facet == 0) lightness += 0.18f * (1 - Clamp01((u + v + 30) / 60));
   Rgba col = Scaled(cut.colour, lightness);
-  const float white = spec * 0.95f + (facet == 0 ? 0.04f : 0);
+  const float white = specular * 0.95f + (facet == 0 ? 0.04f : 0);
   col.r += white, col.g += white, col.b += white;
   // A darker rim gives the outline.
   const float rim = SmoothStep(0.9f, 1.0f, out.edge);
