@@ -28,6 +28,8 @@ if(GAMES_TESTS)
   # The test programs' main sets SDL's dummy drivers and Qt's offscreen platform itself.
   add_library(games_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_support/test_main.cpp)
   target_link_libraries(games_test_main PUBLIC GTest::gmock GTest::gtest)
+  # Shared test helpers (temp_folder.h) are included as "temp_folder.h".
+  target_include_directories(games_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR}/test_support)
 endif()
 
 # games_add_test(<name> LABEL <folder> SOURCES <files...> LIBS <targets...>)

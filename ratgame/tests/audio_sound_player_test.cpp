@@ -5,7 +5,7 @@
 #include "platform/audio_recording.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 
 namespace quirapo {
 namespace {

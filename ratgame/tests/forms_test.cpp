@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "platform/files.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 #include "ratgame/forms/form1.h"
 #include "ratgame/forms/program.h"
 #include "ratgame/tests/scripted_random.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 #include "ratgame/tests/fake_host.h"
 #include "ratgame/tests/scripted_random.h"
 

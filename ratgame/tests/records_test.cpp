@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/files.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 
 namespace quirapo {
 namespace {

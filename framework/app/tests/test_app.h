@@ -9,19 +9,9 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/launcher.h"
+#include "temp_folder.h"
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "app-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempDir = TempFolder;
 
 class TestApp : public Vexa::VexaApp {
  public:

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "platform/files.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 
 // The reporter, not the sanitizers, must answer the faults these tests raise.
 extern "C" const char* __asan_default_options() {

@@ -5,7 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "platform/files.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 
 namespace {
 

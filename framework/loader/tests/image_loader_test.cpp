@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "picture_fixtures.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 
 namespace {
 

@@ -9,24 +9,13 @@
 #include "loopback_server.h"
 #include "platform/files.h"
 #include "platform/launcher.h"
+#include "temp_folder.h"
 
 namespace {
 
 using Vexa::InternetManager;
 
-class TempData {
- public:
-  TempData() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "net-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempData() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using TempData = TempFolder;
 
 int WaitForCheck(InternetManager& m) {
   for (int i = 0; i < 500 && m.GetUpdateCheckStatus() == 1; ++i)

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/audio_recording.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 #include "tools/audio_writers/wav_writer.h"
 
 namespace Vexa {

@@ -8,7 +8,7 @@
 
 #include "framework/sound/dsound_manager.h"
 #include "framework/sound/music_interface.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 #include "tools/audio_writers/module_writer.h"
 #include "tools/audio_writers/wav_writer.h"
 

@@ -11,7 +11,7 @@
 #include "matchthree/savegame/saved_game.h"
 #include "matchthree/savegame/saved_game_file.h"
 #include "platform/files.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 
 namespace winqor::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "matchthree/scores/high_score_file.h"
 #include "platform/files.h"
-#include "platform/tests/temp_folder.h"
+#include "temp_folder.h"
 
 namespace winqor {
 
