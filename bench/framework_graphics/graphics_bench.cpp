@@ -113,12 +113,15 @@ void RunPerPixel(benchmark::State& state, int64_t pixels, Draw draw) {
   PerPixel(state, pixels);
 }
 
+// 64 gem-sized images in an 8 x 8 grid, apart from one another.
+void DrawGemGrid(Graphics& g, Image* image) {
+  for (int i = 0; i < 64; ++i) g.DrawImage(image, (i % 8) * 60, (i / 8) * 55);
+}
+
 void BM_KeyedBlit(benchmark::State& state) {
   Scene s(static_cast<int>(state.range(0)));
   Graphics g(s.dd.GetScreenImage());
-  RunPerPixel(state, kGem * kGem * 64, [&] {
-    for (int i = 0; i < 64; ++i) g.DrawImage(s.keyed.get(), (i % 8) * 60, (i / 8) * 55);
-  });
+  RunPerPixel(state, kGem * kGem * 64, [&] { DrawGemGrid(g, s.keyed.get()); });
 }
 
 void BM_AlphaRunBlit(benchmark::State& state) {
@@ -128,18 +131,14 @@ void BM_AlphaRunBlit(benchmark::State& state) {
     g.SetImageTinting(true);
     g.SetColor(Color(255, 200, 100));
   }
-  RunPerPixel(state, kGem * kGem * 64, [&] {
-    for (int i = 0; i < 64; ++i) g.DrawImage(s.gem.get(), (i % 8) * 60, (i / 8) * 55);
-  });
+  RunPerPixel(state, kGem * kGem * 64, [&] { DrawGemGrid(g, s.gem.get()); });
 }
 
 void BM_AdditiveBlit(benchmark::State& state) {
   Scene s(static_cast<int>(state.range(0)));
   Graphics g(s.dd.GetScreenImage());
   g.SetBlendMode(BLENDMODE_ADDITIVE);
-  RunPerPixel(state, kGem * kGem * 64, [&] {
-    for (int i = 0; i < 64; ++i) g.DrawImage(s.gem.get(), (i % 8) * 60, (i / 8) * 55);
-  });
+  RunPerPixel(state, kGem * kGem * 64, [&] { DrawGemGrid(g, s.gem.get()); });
 }
 
 void BM_Fill(benchmark::State& state) {

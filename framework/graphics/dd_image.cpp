@@ -205,7 +205,6 @@ DDImage::DDImage(DDInterface* ddInterface)
 DDImage::~DDImage() {
   // Out of the interface's set first, so that a re-initialisation never reaches a dying image.
   if (ddInterface_) ddInterface_->RemoveImage(this);
-  surface_.reset();
 }
 
 void DDImage::SetSurface(std::unique_ptr<Surface> surface) {

@@ -47,12 +47,7 @@ std::string ResultToString(int result) {
 DDInterface::DDInterface(MemoryImageRegistry* registry, int width, int height)
     : registry_(registry), width_(width), height_(height) {}
 
-DDInterface::~DDInterface() {
-  Cleanup();
-  redTable_.clear();
-  greenTable_.clear();
-  blueTable_.clear();
-}
+DDInterface::~DDInterface() { Cleanup(); }
 
 void DDInterface::SetFormat(const PixelFormat& format) {
   format_ = format;

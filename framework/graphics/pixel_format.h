@@ -1,5 +1,6 @@
 #pragma once
 // The pixel format of a surface: 16 or 32 bits per pixel and the three channel masks.
+#include <bit>
 #include <cstdint>
 
 namespace Vexa {
@@ -26,13 +27,9 @@ struct ChannelLayout {
 };
 
 constexpr ChannelLayout LayoutOfMask(uint32_t mask) {
-  ChannelLayout layout;
-  if (mask == 0) return layout;
-  while (((mask >> layout.shift) & 1u) == 0) ++layout.shift;
-  int top = 31;
-  while (((mask >> top) & 1u) == 0) --top;
-  layout.bits = top - layout.shift + 1;
-  return layout;
+  if (mask == 0) return ChannelLayout{};
+  const int shift = std::countr_zero(mask);
+  return ChannelLayout{shift, static_cast<int>(std::bit_width(mask)) - shift};
 }
 
 // An 8-bit channel value in the channel of `mask`, rounded to the nearest level, so that a value read

@@ -10,9 +10,6 @@
 
 namespace Vexa {
 
-using Channels565 = FixedChannels<0xF800, 0x07E0, 0x001F>;
-using ChannelsXrgb = FixedChannels<0xFF0000, 0x00FF00, 0x0000FF>;
-
 // src + dest x (256 - alpha) / 256: an opaque value replaces the pixel exactly, a transparent one
 // leaves it.
 template <typename T, typename Ch>

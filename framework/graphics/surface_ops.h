@@ -57,16 +57,20 @@ struct FixedChannels {
   FixedChannel<B> b;
 };
 
+using Channels565 = FixedChannels<0xF800, 0x07E0, 0x001F>;
+using ChannelsXrgb = FixedChannels<0xFF0000, 0x00FF00, 0x0000FF>;
+using ChannelsXbgr = FixedChannels<0x0000FF, 0x00FF00, 0xFF0000>;
+
 // Calls fn(channels, pixel) with the channel description of the format and a value of its pixel type:
 // constants for 5-6-5 and the 8-bit 32-bit layouts, run-time masks for anything else.
 template <typename Fn>
 void WithChannels(const PixelFormat& f, Fn&& fn) {
   if (f == PixelFormat::Rgb565()) {
-    fn(FixedChannels<0xF800, 0x07E0, 0x001F>{}, uint16_t{});
+    fn(Channels565{}, uint16_t{});
   } else if (f == PixelFormat::Xrgb8888()) {
-    fn(FixedChannels<0xFF0000, 0x00FF00, 0x0000FF>{}, uint32_t{});
+    fn(ChannelsXrgb{}, uint32_t{});
   } else if (f == PixelFormat{32, 0x0000FF, 0x00FF00, 0xFF0000}) {
-    fn(FixedChannels<0x0000FF, 0x00FF00, 0xFF0000>{}, uint32_t{});
+    fn(ChannelsXbgr{}, uint32_t{});
   } else if (f.bitsPerPixel == 16) {
     fn(SurfaceChannels(f), uint16_t{});
   } else {

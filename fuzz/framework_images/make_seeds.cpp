@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/loader/tests/picture_fixtures.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   if (seeds.empty()) return 2;
   std::filesystem::create_directories(argv[2]);
   for (size_t i = 0; i < seeds.size(); ++i) {
-    if (!fixtures::WriteFile(std::string(argv[2]) + "/seed-" + std::to_string(i), seeds[i])) return 1;
+    if (!platform::WriteFileAtomically(std::string(argv[2]) + "/seed-" + std::to_string(i), seeds[i])) return 1;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "picture_fixtures.h"
+#include "platform/files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -33,7 +34,7 @@ class DecodeImageFileTest : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(folder / "images"); }
   void Put(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(fixtures::WriteFile(folder / ("images/" + name), bytes));
+    ASSERT_TRUE(platform::WriteFileAtomically(folder / ("images/" + name), bytes));
   }
   // The name the way the game writes it, with a backslash.
   std::string Name(const std::string& name) { return folder.path() + "/images\\" + name; }

@@ -4,7 +4,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <utility>
 
@@ -212,12 +211,6 @@ std::string GifFile::Bytes() const {
   out += '\0';  // background
   out += '\0';  // aspect
   return out + globalTable_ + blocks_;
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file.flush());
 }
 
 }  // namespace fixtures

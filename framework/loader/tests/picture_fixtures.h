@@ -61,7 +61,4 @@ class GifFile {
   std::string blocks_;
 };
 
-// Writes `bytes` to `path`; false when that fails.
-bool WriteFile(const std::string& path, const std::string& bytes);
-
 }  // namespace fixtures
