@@ -116,21 +116,17 @@ void CollectFrames(CrashEvent& e) {
   void* raw[kMostFrames];
   int n = backtrace(raw, kMostFrames);
   int first = 0;
+  int k = 0;
   if (e.pc) {
     first = -1;
     for (int i = 0; i < n && first < 0; ++i)
       if (reinterpret_cast<uintptr_t>(raw[i]) == e.pc) first = i;
     if (first < 0) {  // not found: the faulting place, then everything below the handler
-      g_frames[0] = e.pc;
-      int k = 1;
-      for (int i = 2; i < n && k < kMostFrames; ++i) g_frames[k++] = reinterpret_cast<uintptr_t>(raw[i]);
-      e.frames = g_frames;
-      e.frameCount = k;
-      return;
+      g_frames[k++] = e.pc;
+      first = 2;
     }
   }
-  int k = 0;
-  for (int i = first; i < n; ++i) g_frames[k++] = reinterpret_cast<uintptr_t>(raw[i]);
+  for (int i = first; i < n && k < kMostFrames; ++i) g_frames[k++] = reinterpret_cast<uintptr_t>(raw[i]);
   e.frames = g_frames;
   e.frameCount = k;
 }
