@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <exception>
 
@@ -248,17 +247,6 @@ FixedText& FixedText::Dec(int64_t value) {
   char out[24];
   for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
   return Add(out, static_cast<size_t>(n));
-}
-
-bool WriteAllToFd(int fd, const char* data, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    length -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 bool ReplaceFileSignalSafe(const char* path, const char* tempPath, const char* data, size_t length) {
