@@ -9,8 +9,9 @@
 // two songs sound together during a cross-fade.
 //
 // Sounds may be loaded on a loading thread while the main thread plays others; every other call
-// comes from one thread. The back end mixes on its own audio thread and does its own locking. Ids are never reused, so an id kept after its voice ended or
-// its sound was freed is harmless: calls on it do nothing, IsPlaying gives false.
+// comes from one thread. The back end mixes on its own audio thread and does its own locking. Ids
+// are never reused, so an id kept after its voice ended or its sound was freed is harmless: calls
+// on it do nothing, IsPlaying gives false.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -60,7 +60,7 @@ SoundId RecordingAudioDevice::LoadPcm(const PcmFormat& format, const void* data,
 SoundId RecordingAudioDevice::LoadFile(const std::string& path) {
   std::lock_guard lock(mutex_);
   struct stat st {};
-  if (!acceptFiles_ || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
     return 0;
   SoundId id = nextSound_++;
   sounds_[id].path = path;
@@ -82,7 +82,6 @@ VoiceId RecordingAudioDevice::Play(SoundId sound, const VoiceSettings& settings)
   std::lock_guard lock(mutex_);
   auto it = sounds_.find(sound);
   if (it == sounds_.end() || it->second.freed) return 0;
-  if (channelLimit_ != 0 && PlayingVoiceCount() >= channelLimit_) return 0;
   VoiceId id = nextVoice_++;
   Voice& v = voices_[id];
   v.sound = sound;

@@ -26,11 +26,6 @@ class RecordingAudioDevice final : public AudioDevice {
     std::vector<int> volumes;  // every volume the voice was given, the first at Play
   };
 
-  // Sound files that LoadFile accepts: any existing, non-empty file unless turned off.
-  void SetAcceptFiles(bool accept) { acceptFiles_ = accept; }
-  // The most voices that play at once (like a sound card's channels); 0 = no limit.
-  void SetChannelLimit(size_t limit) { channelLimit_ = limit; }
-
   // Ends a voice as if it had played to its end (also a looping one).
   void FinishVoice(VoiceId voice);
   // Ends every voice that does not loop.
@@ -47,7 +42,7 @@ class RecordingAudioDevice final : public AudioDevice {
   std::vector<float> MixStreams(size_t frames, int samplesPerSecond = 44100);
   double StreamGain(StreamId stream) { return streams_.Gain(stream); }
 
-  // AudioDevice
+  // AudioDevice; LoadFile accepts any existing, non-empty file.
   bool IsAudible() const override { return true; }
   SoundId LoadPcm(const PcmFormat& format, const void* data, size_t bytes) override;
   SoundId LoadFile(const std::string& path) override;
@@ -75,8 +70,6 @@ class RecordingAudioDevice final : public AudioDevice {
   StreamMixer streams_;
   SoundId nextSound_ = 1;
   VoiceId nextVoice_ = 1;
-  bool acceptFiles_ = true;
-  size_t channelLimit_ = 0;
 };
 
 }  // namespace platform

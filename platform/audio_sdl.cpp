@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -186,12 +185,16 @@ class SdlAudioDevice final : public AudioDevice {
     bool positioned = false;
   };
 
+  // True while the voice's channel is still its own and still playing.
+  bool Sounds(VoiceId id, const Voice& v) const {
+    return owners_[static_cast<size_t>(v.channel)] == id && Mix_Playing(v.channel);
+  }
+
   // The voice while it still sounds on its channel.
   Voice* Live(VoiceId id) {
     auto it = voices_.find(id);
     if (it == voices_.end()) return nullptr;
-    int c = it->second.channel;
-    if (owners_[static_cast<size_t>(c)] != id || !Mix_Playing(c)) {
+    if (!Sounds(id, it->second)) {
       voices_.erase(it);
       return nullptr;
     }
@@ -208,11 +211,7 @@ class SdlAudioDevice final : public AudioDevice {
 
   // Forgets voices that have ended, so the table stays small.
   void Prune() {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-      int c = it->second.channel;
-      if (owners_[static_cast<size_t>(c)] != it->first || !Mix_Playing(c)) it = voices_.erase(it);
-      else ++it;
-    }
+    std::erase_if(voices_, [this](const auto& entry) { return !Sounds(entry.first, entry.second); });
   }
 
   static void ApplyPan(int channel, int pan) {

@@ -1,7 +1,5 @@
 #include "platform/audio_stream_mixer.h"
 
-#include <cmath>
-
 namespace platform {
 
 double ClampGain(double gain) {

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <exception>
 
@@ -116,21 +115,17 @@ void CollectFrames(CrashEvent& e) {
   void* raw[kMostFrames];
   int n = backtrace(raw, kMostFrames);
   int first = 0;
+  int k = 0;
   if (e.pc) {
     first = -1;
     for (int i = 0; i < n && first < 0; ++i)
       if (reinterpret_cast<uintptr_t>(raw[i]) == e.pc) first = i;
     if (first < 0) {  // not found: the faulting place, then everything below the handler
-      g_frames[0] = e.pc;
-      int k = 1;
-      for (int i = 2; i < n && k < kMostFrames; ++i) g_frames[k++] = reinterpret_cast<uintptr_t>(raw[i]);
-      e.frames = g_frames;
-      e.frameCount = k;
-      return;
+      g_frames[k++] = e.pc;
+      first = 2;
     }
   }
-  int k = 0;
-  for (int i = first; i < n; ++i) g_frames[k++] = reinterpret_cast<uintptr_t>(raw[i]);
+  for (int i = first; i < n && k < kMostFrames; ++i) g_frames[k++] = reinterpret_cast<uintptr_t>(raw[i]);
   e.frames = g_frames;
   e.frameCount = k;
 }
@@ -252,17 +247,6 @@ FixedText& FixedText::Dec(int64_t value) {
   char out[24];
   for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
   return Add(out, static_cast<size_t>(n));
-}
-
-bool WriteAllToFd(int fd, const char* data, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    length -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 bool ReplaceFileSignalSafe(const char* path, const char* tempPath, const char* data, size_t length) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/files.h"  // WriteAllToFd
+
 namespace platform {
 
 struct CrashRegister {
@@ -55,8 +57,8 @@ class FixedText {
   size_t len_ = 0;
 };
 
-// write() until done; false on an error.
-bool WriteAllToFd(int fd, const char* data, size_t length);
+// Writing to an open descriptor: WriteAllToFd in platform/files.h.
+
 // Writes `tempPath` and renames it over `path` (both prepared in advance).
 bool ReplaceFileSignalSafe(const char* path, const char* tempPath, const char* data, size_t length);
 

@@ -35,8 +35,7 @@ bool SdlDisplay::CreateWindow(const std::string& title, bool windowed, int x, in
   if (!videoStarted_) return false;
   const uint32_t flags =
       windowed ? SDL_WINDOW_HIDDEN : SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP;
-  window_ = windowed ? SDL_CreateWindow(title.c_str(), x, y, width, height, flags)
-                     : SDL_CreateWindow(title.c_str(), 0, 0, width, height, flags);
+  window_ = SDL_CreateWindow(title.c_str(), windowed ? x : 0, windowed ? y : 0, width, height, flags);
   return window_ != nullptr;
 }
 
@@ -97,7 +96,6 @@ bool SdlDisplay::Present(const void* pixels, int pitch) {
 }
 
 DisplayStatus FakeDisplay::Open(bool windowed, int width, int height) {
-  ++opens_;
   windowed_ = windowed;
   width_ = width;
   height_ = height;

@@ -4,7 +4,6 @@
 // SDL desktop full screen with the frame's size as the logical size. A fake stands in for tests.
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,7 +93,6 @@ class FakeDisplay final : public Display {
 
   bool IsOpen() const { return open_; }
   bool LastWindowed() const { return windowed_; }
-  int OpenCount() const { return opens_; }
   int PresentCount() const { return presents_; }
   // The last presented frame's bytes, rows packed without padding.
   const std::vector<uint8_t>& LastFrame() const { return lastFrame_; }
@@ -107,7 +105,6 @@ class FakeDisplay final : public Display {
   bool windowed_ = true;
   int width_ = 0;
   int height_ = 0;
-  int opens_ = 0;
   int presents_ = 0;
   std::vector<uint8_t> lastFrame_;
 };

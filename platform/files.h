@@ -13,4 +13,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, size_t maxByte
 // On any failure the old file stays as it was and false is returned.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
+// write() until done, again after an interruption; false on an error. Async-signal-safe.
+bool WriteAllToFd(int fd, const char* data, size_t length);
+
 }  // namespace platform

@@ -22,6 +22,13 @@ std::string HomeFolder() {
   return "/tmp";
 }
 
+// The running program's file, empty when it cannot be told.
+std::string ExecutablePath() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
 }  // namespace
 
 std::string JoinPath(const std::string& a, const std::string& b) {
@@ -34,19 +41,15 @@ std::string JoinPath(const std::string& a, const std::string& b) {
 std::string ProgramFolder() {
   std::string override = EnvOrEmpty("GAMES_PROGRAM_DIR");
   if (!override.empty()) return override;
-  char buf[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string exe(buf, static_cast<size_t>(n));
+  std::string exe = ExecutablePath();
+  if (exe.empty()) return ".";
   auto slash = exe.rfind('/');
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : exe.substr(0, slash));
 }
 
 std::string ProgramName() {
-  char buf[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "program";
-  std::string exe(buf, static_cast<size_t>(n));
+  std::string exe = ExecutablePath();
+  if (exe.empty()) return "program";
   auto slash = exe.rfind('/');
   return slash == std::string::npos ? exe : exe.substr(slash + 1);
 }

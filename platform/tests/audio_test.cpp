@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
 #include <thread>
 
@@ -146,9 +145,8 @@ TEST(AudioModule, BytesThatAreNoModuleAreRefused) {
   EXPECT_FALSE(MakeModuleStream(cut));
 }
 
-// Through SDL's dummy driver (set for every test): the device opens, plays and ends voices.
+// Through SDL's dummy driver (the test main sets it): the device opens, plays and ends voices.
 TEST(AudioSdl, PlaysAVoiceAndAStreamThroughTheDummyDriver) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);  // never a real sound card in tests
   auto device = OpenAudioDevice();
   if (!device->IsAudible()) GTEST_SKIP() << "no SDL audio driver";
   std::string pcm = audio_writers::SineTone(440, 60, 22050, 1, 16);
