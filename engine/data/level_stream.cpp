@@ -31,11 +31,7 @@ uint8_t ReadByteOrZero(TStream& s) {
 double ReadDoubleOrZero(TStream& s) {
   uint8_t b[8] = {};
   s.Read(b, 8);
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | b[i];
-  double d;
-  std::memcpy(&d, &bits, 8);
-  return d;
+  return LoadDouble(b);
 }
 bool More(TStream& s) { return s.Remaining() > 0; }
 
