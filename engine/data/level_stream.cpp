@@ -31,11 +31,7 @@ uint8_t ReadByteOrZero(TStream& s) {
 double ReadDoubleOrZero(TStream& s) {
   uint8_t b[8] = {};
   s.Read(b, 8);
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | b[i];
-  double d;
-  std::memcpy(&d, &bits, 8);
-  return d;
+  return LoadDouble(b);
 }
 bool More(TStream& s) { return s.Remaining() > 0; }
 
@@ -353,30 +349,39 @@ std::unique_ptr<TStructureOfLevel> TLevelStream::ReadLevel(int32_t slot) {
 }
 
 std::string WriteLevelSet(const TLevelHeader& header, const TRecordInterfaceGame& interfaceRecord,
-                          const TIdentification& identification, const std::vector<int32_t>& keys,
-                          const std::vector<uint8_t>& flags, const std::vector<TStructureOfLevel>& levels) {
+                          const TIdentification& identification, const std::vector<TLevelSetEntry>& index,
+                          const std::vector<TStructureOfLevel>& levels) {
   TMemoryStream s;
   s.WriteBuffer(header.bytes.data(), kLevelHeaderSize);
   interfaceRecord.Write(s, header.Version());
   identification.Write(s);
-  s.WriteInt32(static_cast<int32_t>(keys.size()));
+  s.WriteInt32(static_cast<int32_t>(index.size()));
   int64_t indexAt = s.Position();
-  std::string zeros(16 * keys.size(), '\0');
-  s.WriteBytes(zeros);
+  s.WriteBytes(std::string(16 * index.size(), '\0'));
   std::vector<int32_t> positions;
   for (const auto& level : levels) {
     positions.push_back(static_cast<int32_t>(s.Position()));
     level.Write(s);
   }
   s.SetPosition(indexAt);
-  for (size_t i = 0; i < keys.size(); ++i) {
-    s.WriteInt32(keys[i]);
-    s.WriteByte(i < flags.size() ? flags[i] : 0);
+  for (const TLevelSetEntry& e : index) {
+    s.WriteInt32(e.key);
+    s.WriteByte(e.flag);
     s.WriteBytes(std::string(3, '\0'));
-    s.WriteInt32(positions.empty() ? 0 : positions[std::min(i, positions.size() - 1)]);
+    s.WriteInt32(e.level < positions.size() ? positions[e.level] : 0);
     s.WriteInt32(0);
   }
   return s.Bytes();
+}
+
+std::string WriteLevelSet(const TLevelHeader& header, const TRecordInterfaceGame& interfaceRecord,
+                          const TIdentification& identification, const std::vector<int32_t>& keys,
+                          const std::vector<uint8_t>& flags, const std::vector<TStructureOfLevel>& levels) {
+  std::vector<TLevelSetEntry> index;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    index.push_back({keys[i], i < flags.size() ? flags[i] : uint8_t{0}, levels.empty() ? 0 : std::min(i, levels.size() - 1)});
+  }
+  return WriteLevelSet(header, interfaceRecord, identification, index, levels);
 }
 
 }  // namespace gp

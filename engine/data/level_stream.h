@@ -180,8 +180,20 @@ class TLevelStream {
   TLevelHeader header_;
 };
 
+// One index entry of a level set being written: its key, flag and the level it points at.
+struct TLevelSetEntry {
+  int32_t key = 0;
+  uint8_t flag = 0;
+  size_t level = 0;
+};
+
 // Writes a whole level set (header, interface record, identification, index, levels), with
-// the index positions filled in; for the packer and the tests.
+// the index positions filled in; an entry naming a missing level points at position 0.
+std::string WriteLevelSet(const TLevelHeader& header, const TRecordInterfaceGame& interfaceRecord,
+                          const TIdentification& identification, const std::vector<TLevelSetEntry>& index,
+                          const std::vector<TStructureOfLevel>& levels);
+// The same with entry i pointing at level i (the last level for the entries after it) and
+// flag i (0 where flags run out); for the tests.
 std::string WriteLevelSet(const TLevelHeader& header, const TRecordInterfaceGame& interfaceRecord,
                           const TIdentification& identification, const std::vector<int32_t>& keys,
                           const std::vector<uint8_t>& flags, const std::vector<TStructureOfLevel>& levels);

@@ -46,22 +46,18 @@ uint8_t TStream::ReadByte() {
 uint16_t TStream::ReadUInt16() {
   uint8_t b[2];
   ReadBuffer(b, 2);
-  return static_cast<uint16_t>(b[0] | b[1] << 8);
+  return LoadU16(b);
 }
 
 double TStream::ReadDouble() {
   uint8_t b[8];
   ReadBuffer(b, 8);
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | b[i];
-  double d;
-  std::memcpy(&d, &bits, 8);
-  return d;
+  return LoadDouble(b);
 }
 
 void TStream::WriteInt32(int32_t value) {
-  uint32_t v = static_cast<uint32_t>(value);
-  uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+  uint8_t b[4];
+  StoreI32(b, value);
   WriteBuffer(b, 4);
 }
 
@@ -73,10 +69,8 @@ void TStream::WriteUInt16(uint16_t value) {
 }
 
 void TStream::WriteDouble(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, 8);
   uint8_t b[8];
-  for (int i = 0; i < 8; ++i) b[i] = uint8_t(bits >> (8 * i));
+  StoreDouble(b, value);
   WriteBuffer(b, 8);
 }
 

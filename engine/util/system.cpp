@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 
 #include "build_version.h"
+#include "engine/data/bytes.h"
 #include "engine/data/stream.h"
 #include "engine/util/constants.h"
 #include "engine/util/text.h"
@@ -71,14 +71,10 @@ bool InstallFont(const std::string& name) {
 std::vector<TRect> ReadRegion(TStream& stream) {
   uint8_t sizeBytes[2];
   if (stream.Read(sizeBytes, 2) != 2) return {};
-  uint16_t n = static_cast<uint16_t>(sizeBytes[0] | (sizeBytes[1] << 8));
+  uint16_t n = LoadU16(sizeBytes);
   std::string data(n, '\0');
   if (stream.Read(data.data(), n) != n) return {};
-  auto i32 = [&](size_t at) {
-    uint32_t v = 0;
-    std::memcpy(&v, data.data() + at, 4);
-    return static_cast<int32_t>(v);
-  };
+  auto i32 = [&](size_t at) { return LoadI32(reinterpret_cast<const uint8_t*>(data.data()) + at); };
   constexpr size_t kHeader = 32;
   if (n < kHeader || i32(0) != 32 || i32(4) != 1) return {};
   int32_t count = i32(8);

@@ -1,6 +1,5 @@
 // Archives as text, and the choice of format.
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <sstream>
 
@@ -64,12 +63,14 @@ std::string Dump(Format format, const std::string& bytes) {
 
 namespace {
 
-// A file named by a source, inside the source's folder only.
-std::string ReadReferenced(const std::string& folder, const std::string& name, TokenReader& r) {
-  auto path = platform::SafePathInside(folder.empty() ? "." : folder, name);
-  if (!path) r.Fail("'" + name + "' is not a relative path inside the source's folder");
-  auto bytes = platform::ReadWholeFile(*path);
-  if (!bytes) r.Fail("cannot read '" + *path + "'");
+// A file named by a source, inside the source's folder only; `path` receives where it lies.
+std::string ReadReferenced(const std::string& folder, const std::string& name, TokenReader& r,
+                           std::string* path = nullptr) {
+  auto inside = platform::SafePathInside(folder.empty() ? "." : folder, name);
+  if (!inside) r.Fail("'" + name + "' is not a relative path inside the source's folder");
+  auto bytes = platform::ReadWholeFile(*inside);
+  if (!bytes) r.Fail("cannot read '" + *inside + "'");
+  if (path) *path = *inside;
   return *bytes;
 }
 
@@ -120,10 +121,9 @@ std::string PackArchive(const std::string& source, const std::string& folder) {
       } else {
         Format format;
         if (!FormatFromName(kind, format) || format == Format::Archive) r.Fail("unknown item kind '" + kind + "'");
-        std::string name2 = r.Text();
-        std::string nested = ReadReferenced(folder, name2, r);
-        auto path = platform::SafePathInside(folder.empty() ? "." : folder, name2);
-        data = Pack(format, nested, FolderOf(*path));
+        std::string path;
+        std::string nested = ReadReferenced(folder, r.Text(), r, &path);
+        data = Pack(format, nested, FolderOf(path));
         if (format == Format::LevelSet) relocate = RebaseLevelSet;
       }
       writer.Add(collection, text(name), data, relocate);
@@ -138,7 +138,6 @@ std::string PackArchive(const std::string& source, const std::string& folder) {
 std::string DumpArchive(const std::string& bytes) {
   gp::TGPResource archive(std::make_unique<gp::TMemoryStream>(bytes));
   if (archive.Status() != 0) throw std::runtime_error("archive: status " + std::to_string(archive.Status()));
-  gp::TMemoryStream raw(bytes);
   int32_t covered = gp::LoadI32(reinterpret_cast<const uint8_t*>(bytes.data()) + 8);
   // Item extents: from an item's position to the next position in the file (directories and
   // items alike), the last item up to the four closing bytes.

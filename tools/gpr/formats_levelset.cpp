@@ -99,39 +99,12 @@ void PrintPanel(std::ostringstream& out, const gp::THierarchyOfInterface& p, int
   out << std::string(static_cast<size_t>(indent), ' ') << "end\n";
 }
 
-struct IndexRef {
-  int32_t key = 0;
-  uint8_t flag = 0;
-  size_t level = 0;
-};
-
 std::string WriteSet(const gp::TLevelHeader& header, const gp::TRecordInterfaceGame& ui, const gp::TIdentification& id,
-                     const std::vector<IndexRef>& index, const std::vector<TStructureOfLevel>& levels) {
+                     const std::vector<gp::TLevelSetEntry>& index, const std::vector<TStructureOfLevel>& levels) {
   for (const auto& e : index) {
     if (e.level >= levels.size()) throw std::runtime_error("index entry names level " + std::to_string(e.level) + ", which is missing");
   }
-  // The levels follow the index in order; each entry points at the level it names.
-  gp::TMemoryStream s;
-  s.WriteBuffer(header.bytes.data(), gp::kLevelHeaderSize);
-  ui.Write(s, header.Version());
-  id.Write(s);
-  s.WriteInt32(static_cast<int32_t>(index.size()));
-  int64_t indexAt = s.Position();
-  s.WriteBytes(std::string(16 * index.size(), '\0'));
-  std::vector<int32_t> positions;
-  for (const auto& level : levels) {
-    positions.push_back(static_cast<int32_t>(s.Position()));
-    level.Write(s);
-  }
-  s.SetPosition(indexAt);
-  for (const auto& e : index) {
-    s.WriteInt32(e.key);
-    s.WriteByte(e.flag);
-    s.WriteBytes(std::string(3, '\0'));
-    s.WriteInt32(positions[e.level]);
-    s.WriteInt32(0);
-  }
-  return s.Bytes();
+  return gp::WriteLevelSet(header, ui, id, index, levels);
 }
 
 }  // namespace
@@ -141,7 +114,7 @@ std::string PackLevelSet(const std::string& source) {
   gp::TLevelHeader header = gp::TLevelHeader::Make("ZQK", gp::kLevelSetVersion, "");
   gp::TRecordInterfaceGame ui;
   gp::TIdentification id;
-  std::vector<IndexRef> index;
+  std::vector<gp::TLevelSetEntry> index;
   std::vector<TStructureOfLevel> levels;
   std::vector<std::vector<gp::THierarchyOfInterface>*> panelStack{&ui.panels};
   TStructureOfLevel* level = nullptr;
@@ -187,7 +160,7 @@ std::string PackLevelSet(const std::string& source) {
       std::memcpy(id.bytes1.data(), b1.data(), 8);
       std::memcpy(id.bytes2.data(), b2.data(), 8);
     } else if (key == "index") {
-      IndexRef e;
+      gp::TLevelSetEntry e;
       e.key = static_cast<int32_t>(r.IntegerField("key"));
       e.flag = static_cast<uint8_t>(r.IntegerField("flag"));
       e.level = static_cast<size_t>(r.IntegerField("level"));

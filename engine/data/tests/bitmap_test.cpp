@@ -9,6 +9,8 @@
 
 #include <jpeglib.h>
 
+#include "temp_folder.h"
+
 namespace gp {
 namespace {
 
@@ -114,7 +116,8 @@ TEST(Bitmap, JpegInArchiveFormAndInFiles) {
   EXPECT_EQ(a.Height(), 8);
   EXPECT_EQ(archived.Remaining(), 0);
 
-  auto path = (std::filesystem::temp_directory_path() / ("gp_jpeg_" + std::to_string(::getpid()) + ".jpg")).string();
+  TempFolder temp;
+  const std::string path = temp / "picture.jpg";
   std::ofstream(path, std::ios::binary) << jpeg;
   TGPBitmap f;
   f.LoadFromFile(path);

@@ -9,6 +9,7 @@
 #include "engine/data/resource.h"
 #include "engine/reflect/component_stream.h"
 #include "engine/util/constants.h"
+#include "temp_folder.h"
 #include "tools/gpr/archive_writer.h"
 
 namespace gp {
@@ -152,7 +153,8 @@ TEST(Animations, LoadedOnceFromTheLevelArchive) {
 }
 
 TEST(Animations, WithoutKernelFromSafeFileNamesOnly) {
-  auto dir = std::filesystem::temp_directory_path() / ("gp_anim_" + std::to_string(::getpid()));
+  TempFolder temp;
+  const std::filesystem::path dir = temp.path();
   std::filesystem::create_directories(dir / "Resource");
   SetResourceFolders(dir.string());
   std::ofstream(dir / "Resource" / "wall.se", std::ios::binary) << SlideRecord(1, "WallSheet");
@@ -166,7 +168,6 @@ TEST(Animations, WithoutKernelFromSafeFileNamesOnly) {
   EXPECT_EQ(wall->slide.IDSlide, "WallSheet");
   EXPECT_EQ(lists.FindElementAnimation(nullptr, 2), nullptr);
   EXPECT_EQ(lists.FindElementAnimation(nullptr, 18), nullptr);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Animations, ObjectReadErrorsPropagate) {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/data/resource.h"
+#include "temp_folder.h"
 #include "tools/gpr/archive_writer.h"
 
 namespace gp {
@@ -105,7 +104,8 @@ TEST(DataStream, RewritesARecordInPlaceInsideAnArchive) {
   std::string record = Stream({{"AAAA", true}}).substr(16);
   w.Add("Cfg", "GPCfg", record);
   w.Add("Cfg", "After", "tail");
-  auto path = (std::filesystem::temp_directory_path() / ("gp_ds_" + std::to_string(::getpid()))).string();
+  TempFolder temp;
+  const std::string path = temp / "data.gpr";
   {
     TFileStream f(path, fm::Create);
     f.WriteBytes(w.Build());
@@ -133,7 +133,6 @@ TEST(DataStream, RewritesARecordInPlaceInsideAnArchive) {
   char tail[4];
   archive.ReadBuffer(tail, 4);
   EXPECT_EQ(std::string(tail, 4), "tail");
-  std::filesystem::remove(path);
 }
 
 TEST(DataStream, MissingFileSetsFailed) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "temp_folder.h"
+
 namespace gp {
 namespace {
 
@@ -25,7 +27,8 @@ TEST(Streams, MemoryStreamReadsWritesAndClampsSeeks) {
 }
 
 TEST(Streams, FileStreamOpensCreatesAndReportsErrors) {
-  auto path = (std::filesystem::temp_directory_path() / ("gp_stream_" + std::to_string(::getpid()))).string();
+  TempFolder temp;
+  const std::string path = temp / "stream.bin";
   {
     TFileStream out(path, fm::Create);
     out.WriteBytes("hello");
@@ -45,7 +48,7 @@ TEST(Streams, FileStreamOpensCreatesAndReportsErrors) {
   } catch (const EFOpenError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("Cannot open file \"" + path + "\". ", 0), 0u);
   }
-  EXPECT_THROW(TFileStream(std::filesystem::temp_directory_path().string(), fm::OpenRead), EFOpenError);
+  EXPECT_THROW(TFileStream(temp.path(), fm::OpenRead), EFOpenError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/data/stream.h"
 #include "engine/util/constants.h"
+#include "temp_folder.h"
 
 // Fontconfig keeps its configuration and caches for the life of the process by design.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
@@ -15,15 +16,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace gp {
 namespace {
 
-std::string TempFolder(const std::string& tag) {
-  auto path = std::filesystem::temp_directory_path() / ("gp_util_" + tag + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  return path.string();
-}
-
 TEST(System, ListFilesMatchesMaskAndPutsLargeFilesFirst) {
-  std::string dir = TempFolder("list");
+  TempFolder temp;
+  const std::string& dir = temp.path();
   auto write = [&](const std::string& name, size_t size) { std::ofstream(dir + "/" + name) << std::string(size, 'x'); };
   write("a.lev", 10);
   write("B.LEV", 10);
@@ -38,7 +33,6 @@ TEST(System, ListFilesMatchesMaskAndPutsLargeFilesFirst) {
   ASSERT_NE(getcwd(after, sizeof after), nullptr);
   EXPECT_STREQ(before, after);
   EXPECT_TRUE(ListFiles(dir + "/missing", "*").empty());
-  std::filesystem::remove_all(dir);
 }
 
 std::string RegionBlock(int count, int declaredCount) {
@@ -88,7 +82,8 @@ TEST(Constants, TablesAndSafeResourceNames) {
   EXPECT_EQ(WeaponClassName(8), "Fire_Alt");
   EXPECT_EQ(WeaponClassName(9), "");
   EXPECT_EQ(WeaponClassName(0), "");
-  std::string dir = TempFolder("res");
+  TempFolder temp;
+  const std::string& dir = temp.path();
   SetResourceFolders(dir);
   EXPECT_EQ(Folders().sound, dir + "/Resource/Sound/");
   EXPECT_TRUE(ResourceFilePath(Folders().resource, "ball", ".ss").has_value());
@@ -96,7 +91,6 @@ TEST(Constants, TablesAndSafeResourceNames) {
   EXPECT_FALSE(ResourceFilePath(Folders().resource, "..\\..\\etc\\passwd").has_value());
   EXPECT_FALSE(ResourceFilePath(Folders().resource, "a/b", ".ss").has_value());
   EXPECT_FALSE(ResourceFilePath(Folders().resource, "", "").has_value());
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
@@ -111,13 +105,12 @@ TEST(System, InstallFontFindsInstalledFamiliesAndRefusesUnsafeNames) {
   EXPECT_FALSE(InstallFont("../../etc/passwd"));
   EXPECT_FALSE(InstallFont(""));
   // A font file in the resource font folder is added for this process.
-  std::string dir = TempFolder("font");
-  SetResourceFolders(dir);
+  TempFolder temp;
+  SetResourceFolders(temp.path());
   std::filesystem::create_directories(Folders().fonts);
   std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", Folders().fonts + "GameFace.ttf");
   EXPECT_TRUE(InstallFont("GameFace"));
   EXPECT_FALSE(InstallFont("OtherFace"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
