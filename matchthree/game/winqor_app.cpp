@@ -88,9 +88,11 @@ WinQorApp::~WinQorApp() {
 }
 
 void WinQorApp::SaveGameInProgress() {
-  if (!board_ || !board_->Logic().IsGameInProgress()) return;
-  if (!SavedGame().Save(board_->Logic(), timedMode_))
-    platform::ShowMessageBox(kSaveFailedTitle, kSaveFailedText, platform::MessageBoxIcon::Warning);
+  if (!board_) return;
+  winqor::SaveGameInProgress(SavedGame(), board_->Logic(), timedMode_,
+                             [](const std::string& title, const std::string& text) {
+                               platform::ShowMessageBox(title, text, platform::MessageBoxIcon::Warning);
+                             });
 }
 
 // --- start-up and loading
