@@ -132,8 +132,8 @@ void WinQorApp::ButtonClicked(int id) {
     case 2000 + dialog::kContinueGame: {
       CloseDialog(dialog::kContinueGame);
       const SavedGameFile file = SavedGame();
-      if (board_) file.Load(board_->Logic(), *this);
-      file.Delete();
+      if (board_) file.Continue(board_->Logic(), *this);
+      else file.Delete();
       return;
     }
     case 3000 + dialog::kContinueGame:
