@@ -259,10 +259,10 @@ void WinQorApp::ShowMainScreen() {
   MakeMainButtons();
   SetTimedMode(false, true);
   if (SavedGame().Exists()) {
-    OpenPlainDialog(dialog::kContinueGame, true, "Continue Old Game?",
-                    "Do you want to continue your last game? Your position was saved when you quit. If you do "
-                    "not continue now, that game will be lost.",
-                    "", Vexa::DIALOG_BUTTONS_YES_NO);
+    OpenDialog(dialog::kContinueGame, true, "Continue Old Game?",
+               "Do you want to continue your last game? Your position was saved when you quit. If you do "
+               "not continue now, that game will be lost.",
+               "", Vexa::DIALOG_BUTTONS_YES_NO);
   }
 }
 
@@ -318,8 +318,8 @@ void WinQorApp::SetTimedMode(bool timed, bool makeNewBoard) {
 }
 
 void WinQorApp::OpenBeginnerHint() {
-  Vexa::Dialog* d = OpenPlainDialog(dialog::kBeginnerHint, false, "", "Swap adjacent gems to create rows of 3 or more!",
-                                    "", Vexa::DIALOG_BUTTONS_NONE);
+  Vexa::Dialog* d = OpenDialog(dialog::kBeginnerHint, false, "", "Swap adjacent gems to create rows of 3 or more!",
+                               "", Vexa::DIALOG_BUTTONS_NONE);
   if (!d) return;
   d->SetContentInsets(Vexa::Margins(16, 24, 16, 24));
   PlaceDialog(d, 201, 38, 418);

@@ -140,8 +140,6 @@ class WinQorApp : public Vexa::VexaApp, public SavedGameHost, public ScreensHost
   void LeaveGameOver(std::function<void()> action);
   void ChangeMode(bool timed, int questionDialog);
   void PlaceDialog(Vexa::Dialog* dialog, int x, int y, int width);
-  Vexa::Dialog* OpenPlainDialog(int id, bool modal, const std::string& header, const std::string& lines,
-                                const std::string& footer, int mode);
 
   Board* board_ = nullptr;
   TitleScreen* titleScreen_ = nullptr;
