@@ -12,7 +12,6 @@
 namespace winqor {
 namespace {
 
-constexpr int kHalfGem = 24;
 constexpr int kBarPictureNormal = 23;
 constexpr int kBarPictureFlash = 24;
 
