@@ -1,8 +1,5 @@
 #include "matchthree/game/winqor_app.h"
 
-
-#include <cstdio>
-
 #include "framework/app/image_utils.h"
 #include "framework/controls/button_widget.h"
 #include "framework/dialogs/dialog.h"
@@ -18,7 +15,6 @@
 #include "matchthree/screens/high_score_widget.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/names.h"
 #include "platform/settings.h"
