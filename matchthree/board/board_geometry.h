@@ -6,6 +6,7 @@ namespace winqor {
 constexpr int kGridSize = 8;
 constexpr int kGemSize = 49;         // a gem picture is 49 x 49
 constexpr int kGemPitch = 51;        // distance between neighbouring cells
+constexpr int kHalfGem = 24;         // from a gem picture's corner to its centre
 constexpr int kGridLeft = 203;       // x of column 0
 constexpr int kGridTop = 16;         // y of row 0
 constexpr int kScreenWidth = 640;    // the board widget covers the whole window

@@ -12,7 +12,6 @@
 namespace winqor {
 namespace {
 
-constexpr int kHalfGem = 24;
 constexpr int kBarPictureNormal = 23;
 constexpr int kBarPictureFlash = 24;
 
@@ -285,7 +284,7 @@ void BoardLogic::UpdateShownScore() {
 
 void BoardLogic::Pause(bool userPause) {
   if (pauseDepth == 0) {
-    playSeconds += static_cast<int>(platform::TicksBetween(clockStart, clock_.NowMs()) / 1000);
+    playSeconds = ElapsedPlaySeconds();
     Dirty();
   }
   if (userPause) {

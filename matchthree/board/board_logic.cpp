@@ -10,11 +10,6 @@
 #include "matchthree/board/sound_ids.h"
 
 namespace winqor {
-namespace {
-
-constexpr int kHalfGem = 24;
-
-}  // namespace
 
 BoardLogic::BoardLogic(BoardHost& host, BoardRandom& random, platform::Clock& clock,
                        const DifficultyValues& difficulty, bool timedMode)

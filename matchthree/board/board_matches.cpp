@@ -9,7 +9,6 @@
 namespace winqor {
 namespace {
 
-constexpr int kHalfGem = 24;
 constexpr int kLandingSoundGap = 10;  // updates between two landing sounds
 
 // Base points of the n-th run scored by one swap (its cascades included).

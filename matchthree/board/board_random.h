@@ -2,7 +2,6 @@
 // The board's random numbers: a rand()-like source of values 0..kRandMax, used as Next() % n.
 // The game seeds one from the tick count; tests seed one or script the values they need.
 #include <cstdint>
-#include <cstddef>
 #include <deque>
 #include <initializer_list>
 
@@ -36,7 +35,6 @@ class ScriptedRandom final : public BoardRandom {
       : script_(values), fallback_(seed) {}
   void Push(int value) { script_.push_back(value); }
   void Push(std::initializer_list<int> values) { script_.insert(script_.end(), values); }
-  std::size_t Left() const { return script_.size(); }
   int Next() override;
 
  private:

@@ -1,8 +1,5 @@
 #include "matchthree/game/winqor_app.h"
 
-
-#include <cstdio>
-
 #include "framework/app/image_utils.h"
 #include "framework/controls/button_widget.h"
 #include "framework/dialogs/dialog.h"
@@ -18,7 +15,6 @@
 #include "matchthree/screens/high_score_widget.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/names.h"
 #include "platform/settings.h"
@@ -88,9 +84,11 @@ WinQorApp::~WinQorApp() {
 }
 
 void WinQorApp::SaveGameInProgress() {
-  if (!board_ || !board_->Logic().IsGameInProgress()) return;
-  if (!SavedGame().Save(board_->Logic(), timedMode_))
-    platform::ShowMessageBox(kSaveFailedTitle, kSaveFailedText, platform::MessageBoxIcon::Warning);
+  if (!board_) return;
+  winqor::SaveGameInProgress(SavedGame(), board_->Logic(), timedMode_,
+                             [](const std::string& title, const std::string& text) {
+                               platform::ShowMessageBox(title, text, platform::MessageBoxIcon::Warning);
+                             });
 }
 
 // --- start-up and loading
@@ -257,10 +255,10 @@ void WinQorApp::ShowMainScreen() {
   MakeMainButtons();
   SetTimedMode(false, true);
   if (SavedGame().Exists()) {
-    OpenPlainDialog(dialog::kContinueGame, true, "Continue Old Game?",
-                    "Do you want to continue your last game? Your position was saved when you quit. If you do "
-                    "not continue now, that game will be lost.",
-                    "", Vexa::DIALOG_BUTTONS_YES_NO);
+    OpenDialog(dialog::kContinueGame, true, "Continue Old Game?",
+               "Do you want to continue your last game? Your position was saved when you quit. If you do "
+               "not continue now, that game will be lost.",
+               "", Vexa::DIALOG_BUTTONS_YES_NO);
   }
 }
 
@@ -316,8 +314,8 @@ void WinQorApp::SetTimedMode(bool timed, bool makeNewBoard) {
 }
 
 void WinQorApp::OpenBeginnerHint() {
-  Vexa::Dialog* d = OpenPlainDialog(dialog::kBeginnerHint, false, "", "Swap adjacent gems to create rows of 3 or more!",
-                                    "", Vexa::DIALOG_BUTTONS_NONE);
+  Vexa::Dialog* d = OpenDialog(dialog::kBeginnerHint, false, "", "Swap adjacent gems to create rows of 3 or more!",
+                               "", Vexa::DIALOG_BUTTONS_NONE);
   if (!d) return;
   d->SetContentInsets(Vexa::Margins(16, 24, 16, 24));
   PlaceDialog(d, 201, 38, 418);

@@ -105,10 +105,8 @@ class WinQorApp : public Vexa::VexaApp, public SavedGameHost, public ScreensHost
   platform::Clock& GameClock() const { return Clock(); }
 
   bool TimedMode() const { return timedMode_; }
-  bool NoLink() const { return noLink_; }
   std::string LastScoreName() const override { return lastScoreName_; }
   const std::string& Version() const { return productVersion_; }
-  const std::string& ReferId() const { return referId_; }
   Board* GetBoard() const { return board_; }
   TitleScreen* GetTitleScreen() const { return titleScreen_; }
   HighScoreWidget* GetGameOverScreen() const { return gameOverScreen_; }
@@ -140,8 +138,6 @@ class WinQorApp : public Vexa::VexaApp, public SavedGameHost, public ScreensHost
   void LeaveGameOver(std::function<void()> action);
   void ChangeMode(bool timed, int questionDialog);
   void PlaceDialog(Vexa::Dialog* dialog, int x, int y, int width);
-  Vexa::Dialog* OpenPlainDialog(int id, bool modal, const std::string& header, const std::string& lines,
-                                const std::string& footer, int mode);
 
   Board* board_ = nullptr;
   TitleScreen* titleScreen_ = nullptr;

@@ -49,11 +49,6 @@ void WinQorApp::PlaceDialog(Vexa::Dialog* dialog, int x, int y, int width) {
   dialog->Resize(x, y, width, dialog->ComputeNeededHeight(width));
 }
 
-Vexa::Dialog* WinQorApp::OpenPlainDialog(int id, bool modal, const std::string& header, const std::string& lines,
-                                         const std::string& footer, int mode) {
-  return OpenDialog(id, modal, header, lines, footer, mode);
-}
-
 bool WinQorApp::CloseDialog(int id) {
   const bool closed = VexaApp::CloseDialog(id);
   Vexa::WidgetManager* wm = GetWidgetManager();
@@ -70,7 +65,7 @@ void WinQorApp::ModalEnded() {
 }
 
 void WinQorApp::ShowInstructions() {
-  Vexa::Dialog* d = OpenPlainDialog(
+  Vexa::Dialog* d = OpenDialog(
       dialog::kMessage, true, "INSTRUCTIONS",
       "OBJECT OF THE GAME - Swap adjacent gems to create rows of 3 or more identical gemstones. These will "
       "disappear, awarding you points, while new gems drop in from above. Fill up the Bonus Bar on the bottom of "
@@ -89,10 +84,10 @@ void WinQorApp::ShowInstructions() {
 }
 
 void WinQorApp::ShowNoWindowedMode() {
-  OpenPlainDialog(dialog::kMessage, true, "No Windowed Mode",
-                  "Windowed mode is only available if your desktop is running in either 16 bit or 32 bit color "
-                  "mode, which it is not.",
-                  "OK", Vexa::DIALOG_BUTTONS_FOOTER);
+  OpenDialog(dialog::kMessage, true, "No Windowed Mode",
+             "Windowed mode is only available if your desktop is running in either 16 bit or 32 bit color "
+             "mode, which it is not.",
+             "OK", Vexa::DIALOG_BUTTONS_FOOTER);
 }
 
 // --- buttons
@@ -132,8 +127,8 @@ void WinQorApp::ButtonClicked(int id) {
     case 2000 + dialog::kContinueGame: {
       CloseDialog(dialog::kContinueGame);
       const SavedGameFile file = SavedGame();
-      if (board_) file.Load(board_->Logic(), *this);
-      file.Delete();
+      if (board_) file.Continue(board_->Logic(), *this);
+      else file.Delete();
       return;
     }
     case 3000 + dialog::kContinueGame:
@@ -169,8 +164,8 @@ void WinQorApp::DispatchMainButton(int id) {
   switch (id) {
     case button::kNewGame:
       if (noGame) LeaveGameOver([this] { NewBoard(); });
-      else OpenPlainDialog(dialog::kNewGame, true, "New Game", "Are you sure you want to end\nthe current game?", "",
-                           Vexa::DIALOG_BUTTONS_YES_NO);
+      else OpenDialog(dialog::kNewGame, true, "New Game", "Are you sure you want to end\nthe current game?", "",
+                      Vexa::DIALOG_BUTTONS_YES_NO);
       break;
     case button::kNormalMode:
       if (timedMode_) ChangeMode(false, dialog::kNormalMode);
@@ -187,7 +182,7 @@ void WinQorApp::DispatchMainButton(int id) {
       std::string text = "Are you sure you want to\nquit the game?";
       if (board_ && board_->Logic().IsGameInProgress())
         text += "\n\nYour current game in progress\nwill be saved so you can\ncontinue next time.";
-      OpenPlainDialog(dialog::kQuit, true, "Quit", text, "", Vexa::DIALOG_BUTTONS_YES_NO);
+      OpenDialog(dialog::kQuit, true, "Quit", text, "", Vexa::DIALOG_BUTTONS_YES_NO);
       break;
     }
     case button::kHint:
@@ -202,17 +197,17 @@ void WinQorApp::ChangeMode(bool timed, int questionDialog) {
     LeaveGameOver([this, timed] { SetTimedMode(timed, true); });
     return;
   }
-  OpenPlainDialog(questionDialog, true, timed ? "Timed Mode" : "Normal Mode",
-                  timed ? "You must end the current game\nto switch to timed mode. Ok?"
-                        : "You must end the current game\nto switch to normal mode. Ok?",
-                  "", Vexa::DIALOG_BUTTONS_YES_NO);
+  OpenDialog(questionDialog, true, timed ? "Timed Mode" : "Normal Mode",
+             timed ? "You must end the current game\nto switch to timed mode. Ok?"
+                   : "You must end the current game\nto switch to normal mode. Ok?",
+             "", Vexa::DIALOG_BUTTONS_YES_NO);
 }
 
 // --- the browser and the update check
 
 bool WinQorApp::OpenURL(const std::string& url, bool quitAfter) {
-  if (Vexa::Dialog* d = OpenPlainDialog(dialog::kOpeningBrowser, true, "", "Opening Browser ...", "",
-                                        Vexa::DIALOG_BUTTONS_NONE)) {
+  if (Vexa::Dialog* d = OpenDialog(dialog::kOpeningBrowser, true, "", "Opening Browser ...", "",
+                                   Vexa::DIALOG_BUTTONS_NONE)) {
     d->SetContentInsets(Vexa::Margins(16, 16, 16, 16));
     d->Resize(180, 140, 280, 70);
   }
@@ -227,9 +222,9 @@ void WinQorApp::BrowserLaunched(const std::string& url) {
 void WinQorApp::BrowserLaunchFailed(const std::string& url) {
   VexaApp::BrowserLaunchFailed(url);
   CloseDialog(dialog::kOpeningBrowser);
-  if (Vexa::Dialog* d = OpenPlainDialog(dialog::kOpenBrowser, true, "OPEN BROWSER",
-                                        "Please open the following URL in your browser:\n" + url, "OK",
-                                        Vexa::DIALOG_BUTTONS_FOOTER))
+  if (Vexa::Dialog* d = OpenDialog(dialog::kOpenBrowser, true, "OPEN BROWSER",
+                                   "Please open the following URL in your browser:\n" + url, "OK",
+                                   Vexa::DIALOG_BUTTONS_FOOTER))
     PlaceDialog(d, 100, 50, 440);
 }
 

@@ -19,7 +19,6 @@ constexpr double kMaxDrain = 1e9;
 constexpr int32_t kGemColors = 7;
 constexpr int32_t kGemFrames = 15;   // glow and spin frames 0..14
 constexpr int32_t kShrinkStages = 6; // shrink stages 0..5
-constexpr int32_t kBarLength = 340;
 constexpr int32_t kBarPictures = 25;
 constexpr int32_t kHoleFrames = 9;
 constexpr int32_t kLastWipeY = kScreenHeight + 3;  // the wipe steps 3 lines past the bottom
@@ -207,7 +206,7 @@ DecodedSavedGame DecodeSavedGame(std::string_view bytes) {
   s.state = in.Int("the board state", STATE_FALLING, STATE_NO_MOVES);
   s.timed = in.Flag("the timed flag");
   s.noMoveYet = in.Flag("the first-move flag");
-  s.barValue = in.Int("the bar length", 0, kBarLength);
+  s.barValue = in.Int("the bar length", 0, BoardLogic::kBarLength);
   s.playSeconds = in.Int("the play time", 0, kMaxCounter);
   s.idleTicks = in.Int("the idle time", 0, kMaxCounter);
   s.score = in.Int("the score", 0, kMaxCounter);

@@ -15,7 +15,6 @@ namespace winqor {
 SavedGameFile::SavedGameFile(std::string folder)
     : folder_(std::move(folder)), path_(platform::JoinPath(folder_, kSavedGameFileName)) {}
 
-
 bool SavedGameFile::Exists() const { return access(path_.c_str(), R_OK) == 0; }
 
 bool SavedGameFile::Save(BoardLogic& board, bool appTimedMode) const {

@@ -16,7 +16,6 @@ constexpr size_t kLargestFile = kScoreModes * (4 + (kScorePlaces + 1) * (2 + 655
 HighScoreFile::HighScoreFile(std::string folder)
     : folder_(std::move(folder)), path_(platform::JoinPath(folder_, kHighScoreFileName)) {}
 
-
 HighScoreTables HighScoreFile::Read(int32_t today) const {
   const auto bytes = platform::ReadWholeFile(path_, kLargestFile);
   if (!bytes) return HighScoreTables::Defaults();

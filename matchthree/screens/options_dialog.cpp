@@ -7,6 +7,7 @@
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/graphics.h"
 #include "framework/widgets/widget_manager.h"
+#include "matchthree/board/sound_ids.h"
 #include "matchthree/screens/screens_host.h"
 
 namespace winqor {
@@ -139,7 +140,7 @@ void OptionsDialog::CheckboxToggled(int id, bool ticked) {
 void OptionsDialog::ButtonPushed(int id) {
   Dialog::ButtonPushed(id);
   // The application sounds the click of the dialog's own DONE button.
-  if (!IsOwnButton(id)) host_.App().PlaySoundOnce(kMenuClickSound);
+  if (!IsOwnButton(id)) host_.App().PlaySoundOnce(sound::kMenuClick);
 }
 
 void OptionsDialog::ButtonClicked(int id) {

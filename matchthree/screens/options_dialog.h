@@ -33,7 +33,6 @@ class OptionsDialog : public Vexa::Dialog, public Vexa::SliderListener, public V
   enum CheckboxId { kFullscreenBox = 0, kCursorsBox = 1 };
   enum SliderId { kMusicSlider = 0, kSoundSlider = 1 };
   static constexpr int kNeededHeight = 290;
-  static constexpr int kMenuClickSound = 12;
 
   explicit OptionsDialog(ScreensHost& host);
   ~OptionsDialog() override;

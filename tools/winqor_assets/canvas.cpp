@@ -24,25 +24,6 @@ Rgba Scaled(const Rgba& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 Rgba WithAlpha(const Rgba& c, float a) { return {c.r, c.g, c.b, a}; }
 
-Rgba FromHsv(float hue, float saturation, float value, float alpha) {
-  hue = hue - std::floor(hue);
-  const float h = hue * 6;
-  const int i = static_cast<int>(h) % 6;
-  const float f = h - std::floor(h);
-  const float p = value * (1 - saturation), q = value * (1 - saturation * f),
-              t = value * (1 - saturation * (1 - f));
-  switch (i) {
-    case 0: return {value, t, p, alpha};
-    case 1: return {q, value, p, alpha};
-    case 2: return {p, value, t, alpha};
-    case 3: return {p, q, value, alpha};
-    case 4: return {t, p, value, alpha};
-    default: return {value, p, q, alpha};
-  }
-}
-
-float SdCircle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
-
 float SdRoundRect(float x, float y, float left, float top, float width, float height, float radius) {
   const float hx = width / 2, hy = height / 2;
   const float px = std::fabs(x - (left + hx)) - (hx - radius);
@@ -87,23 +68,10 @@ Canvas::Canvas(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       px_(static_cast<size_t>(width_) * height_, Rgba{0, 0, 0, 0}) {}
 
-void Canvas::Clear(const Rgba& c) { std::fill(px_.begin(), px_.end(), Rgba{c.r * c.a, c.g * c.a, c.b * c.a, c.a}); }
-
 void Canvas::Blend(int x, int y, const Rgba& c, float coverage) {
   if (!Inside(x, y)) return;
   const float a = Clamp01(c.a * coverage);
   if (a > 0) Over(At(x, y), c.r * a, c.g * a, c.b * a, a);
-}
-
-void Canvas::Add(int x, int y, const Rgba& c, float coverage) {
-  if (!Inside(x, y)) return;
-  const float a = c.a * coverage;
-  if (a <= 0) return;
-  Rgba& d = At(x, y);
-  d.r += c.r * a;
-  d.g += c.g * a;
-  d.b += c.b * a;
-  d.a = std::min(1.f, d.a + a);
 }
 
 void Canvas::Paint(const std::function<Rgba(float, float)>& shade, int samples) {
@@ -159,59 +127,6 @@ void Canvas::Draw(const Canvas& src, int dx, int dy, float opacity) {
   }
 }
 
-void Canvas::DrawAdd(const Canvas& src, int dx, int dy, float opacity) {
-  for (int y = 0; y < src.height_; ++y) {
-    for (int x = 0; x < src.width_; ++x) {
-      if (!Inside(x + dx, y + dy)) continue;
-      const Rgba& s = src.At(x, y);
-      Rgba& d = At(x + dx, y + dy);
-      d.r += s.r * opacity;
-      d.g += s.g * opacity;
-      d.b += s.b * opacity;
-      d.a = std::min(1.f, d.a + s.a * opacity);
-    }
-  }
-}
-
-void Canvas::DrawScaled(const Canvas& src, float cx, float cy, float scale, float opacity) {
-  if (scale <= 0 || src.width_ == 0) return;
-  const float hw = src.width_ * scale / 2, hh = src.height_ * scale / 2;
-  const int x0 = static_cast<int>(std::floor(cx - hw)), x1 = static_cast<int>(std::ceil(cx + hw));
-  const int y0 = static_cast<int>(std::floor(cy - hh)), y1 = static_cast<int>(std::ceil(cy + hh));
-  auto sample = [&](float sx, float sy) {
-    sx -= 0.5f, sy -= 0.5f;
-    const int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
-    const float fx = sx - ix, fy = sy - iy;
-    Rgba out{0, 0, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-      const int px = ix + (k & 1), py = iy + (k >> 1);
-      if (px < 0 || py < 0 || px >= src.width_ || py >= src.height_) continue;
-      const float w = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
-      const Rgba& s = src.At(px, py);
-      out.r += s.r * w, out.g += s.g * w, out.b += s.b * w, out.a += s.a * w;
-    }
-    return out;
-  };
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      if (!Inside(x, y)) continue;
-      const Rgba s = sample((x + 0.5f - (cx - hw)) / scale, (y + 0.5f - (cy - hh)) / scale);
-      const float a = s.a * opacity;
-      if (a > 0) Over(At(x, y), s.r * opacity, s.g * opacity, s.b * opacity, a);
-    }
-  }
-}
-
-Canvas Canvas::Crop(int x, int y, int width, int height) const {
-  Canvas out(width, height);
-  for (int j = 0; j < height; ++j) {
-    for (int i = 0; i < width; ++i) {
-      if (Inside(x + i, y + j)) out.At(i, j) = At(x + i, y + j);
-    }
-  }
-  return out;
-}
-
 void Canvas::Blur(float sigma) {
   if (sigma <= 0 || px_.empty()) return;
   const int radius = static_cast<int>(std::ceil(sigma * 3));
@@ -237,10 +152,6 @@ void Canvas::Blur(float sigma) {
     }
     px_.swap(tmp);
   }
-}
-
-void Canvas::MultiplyAlpha(float k) {
-  for (Rgba& p : px_) p.r *= k, p.g *= k, p.b *= k, p.a *= k;
 }
 
 Canvas Canvas::Silhouette(const Rgba& colour) const {

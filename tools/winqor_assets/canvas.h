@@ -18,7 +18,6 @@ inline Rgba Rgb8(int r, int g, int b, float a = 1) { return {r / 255.f, g / 255.
 Rgba Mix(const Rgba& x, const Rgba& y, float t);
 Rgba Scaled(const Rgba& c, float k);  // colour channels times k, alpha kept
 Rgba WithAlpha(const Rgba& c, float a);
-Rgba FromHsv(float hue, float saturation, float value, float alpha = 1);  // hue 0..1
 
 float Clamp01(float v);
 float SmoothStep(float edge0, float edge1, float x);
@@ -26,7 +25,6 @@ float SmoothStep(float edge0, float edge1, float x);
 inline float Coverage(float d) { return Clamp01(0.5f - d); }
 
 // Signed distances (negative inside).
-float SdCircle(float x, float y, float cx, float cy, float r);
 float SdRoundRect(float x, float y, float left, float top, float width, float height, float radius);
 float SdSegment(float x, float y, float ax, float ay, float bx, float by);
 // A polygon given by its corners in order (either winding); exact for convex and concave ones.
@@ -45,10 +43,8 @@ class Canvas {
   const Rgba& At(int x, int y) const { return px_[static_cast<size_t>(y) * width_ + x]; }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-  void Clear(const Rgba& colour = {0, 0, 0, 0});
   // Straight colour `c` over the pixel with the given coverage.
   void Blend(int x, int y, const Rgba& c, float coverage = 1);
-  void Add(int x, int y, const Rgba& c, float coverage = 1);  // additive light
 
   // For every pixel of the area, `shade(px, py)` gives a straight colour whose alpha already holds
   // the coverage; it is laid over the pixel. With samples > 1 each pixel is the mean of
@@ -63,15 +59,8 @@ class Canvas {
 
   // `src` over this picture with its top-left corner at (dx, dy).
   void Draw(const Canvas& src, int dx, int dy, float opacity = 1);
-  void DrawAdd(const Canvas& src, int dx, int dy, float opacity = 1);
-  // `src` scaled by `scale` around its centre, centred on (cx, cy), bilinear.
-  void DrawScaled(const Canvas& src, float cx, float cy, float scale, float opacity = 1);
-
-  Canvas Crop(int x, int y, int width, int height) const;
   // Gaussian blur of the whole picture (premultiplied, so edges stay clean).
   void Blur(float sigma);
-  // Every pixel's alpha times `k`; colour channels follow (premultiplied).
-  void MultiplyAlpha(float k);
   // The shape of this picture as a single colour (alpha kept).
   Canvas Silhouette(const Rgba& colour) const;
   // Grows the shape by `radius` pixels (the largest alpha within the radius), as one colour.

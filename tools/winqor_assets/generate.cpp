@@ -1,12 +1,12 @@
 #include "tools/winqor_assets/generate.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 
 #include "matchthree/game/asset_tables.h"
+#include "platform/files.h"
 #include "tools/winqor_assets/effect_art.h"
 #include "tools/winqor_assets/gem_art.h"
 #include "tools/winqor_assets/screen_art.h"
@@ -20,14 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 bool WriteFile(const fs::path& path, const std::string& bytes, std::string* error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    *error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
+  if (platform::WriteFileAtomically(path.string(), bytes)) return true;
+  *error = "cannot write " + path.string();
+  return false;
 }
 
 TextStyle FontStyle(float outline, const Rgba& bottom, float shadowY, float shadowBlur) {

@@ -70,7 +70,6 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& family, const std::s
   if (file.empty()) return nullptr;
   std::unique_ptr<FontFace> out(new FontFace);
   out->impl_ = std::make_unique<Impl>();
-  out->file_ = file;
   if (FT_Init_FreeType(&out->impl_->library) != 0 ||
       FT_New_Face(out->impl_->library, file.c_str(), 0, &out->impl_->face) != 0) {
     *error = "FreeType could not open " + file;

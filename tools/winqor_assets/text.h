@@ -31,7 +31,6 @@ class FontFace {
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
-  const std::string& File() const { return file_; }
   int Ascender(int pixelSize);   // pixels above the baseline
   int Descender(int pixelSize);  // pixels below it (positive)
   float Advance(unsigned char ch, int pixelSize);
@@ -51,7 +50,6 @@ class FontFace {
   FontFace() = default;
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::string file_;
 };
 
 // The style applied to a white text mask (pixels of `mask` hold the coverage as alpha).

@@ -23,6 +23,7 @@
 #include "matchthree/game/winqor_app.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
+#include "temp_folder.h"
 #include "tools/winqor_assets/canvas.h"
 
 namespace winqor::testing {
@@ -33,20 +34,18 @@ class GameEnvironment {
  public:
   // With `ownProgramFolder` the game reads a copy of the generated data that the test may damage.
   explicit GameEnvironment(bool ownProgramFolder = false) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "winqor-test-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    dataFolder_ = root_ + "/data";
+    dataFolder_ = root_ / "data";
     std::filesystem::create_directories(dataFolder_);
     programFolder_ = WINQOR_DATA_DIR;
     if (ownProgramFolder) {
-      programFolder_ = root_ + "/program";
+      programFolder_ = root_ / "program";
       std::filesystem::copy(WINQOR_DATA_DIR, programFolder_, std::filesystem::copy_options::recursive);
     }
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd)) cwd_ = cwd;
     setenv("GAMES_PROGRAM_DIR", programFolder_.c_str(), 1);
     setenv("GAMES_DATA_DIR", dataFolder_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
   }
   ~GameEnvironment() {
     if (!cwd_.empty() && chdir(cwd_.c_str()) != 0) {
@@ -54,13 +53,13 @@ class GameEnvironment {
     unsetenv("GAMES_PROGRAM_DIR");
     unsetenv("GAMES_DATA_DIR");
     unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(root_);
   }
   const std::string& DataFolder() const { return dataFolder_; }
   const std::string& ProgramFolder() const { return programFolder_; }
 
  private:
-  std::string root_, dataFolder_, programFolder_, cwd_;
+  TempFolder root_;  // removed with everything in it after the rest
+  std::string dataFolder_, programFolder_, cwd_;
 };
 
 // A screen picture: 640 x 480 pixels, red in the low byte.

@@ -58,12 +58,7 @@ class ScreensApp final : public TestApp, public ScreensHost {
   void ButtonClicked(int id) override { clicked.push_back(id); }
   void PlaySoundOnce(int id) override { sounds.push_back(id); }
 
-  bool Drew(const std::string& text) const {
-    for (const DrawnText& d : *textFont.drawn) {
-      if (d.text == text) return true;
-    }
-    return false;
-  }
+  bool Drew(const std::string& text) const { return Find(text) != nullptr; }
   const DrawnText* Find(const std::string& text) const {
     for (const DrawnText& d : *textFont.drawn) {
       if (d.text == text) return &d;
