@@ -3,7 +3,6 @@
 #include "framework/app/vexa_app.h"
 #include "framework/graphics/graphics.h"
 #include "framework/net/internet_manager.h"
-#include "framework/widgets/widget_manager.h"
 
 namespace Vexa {
 namespace {
@@ -38,7 +37,8 @@ void UpdateCheckDialog::Draw(Graphics* g) {
 
 InternetManager* UpdateCheckDialog::Internet() const {
   if (internet_) return internet_;
-  return manager_ && manager_->App() ? manager_->App()->GetInternetManager() : nullptr;
+  VexaApp* app = OwningApp();
+  return app ? app->GetInternetManager() : nullptr;
 }
 
 void UpdateCheckDialog::Update() {
@@ -68,14 +68,14 @@ void UpdateCheckDialog::Update() {
 
 void UpdateCheckDialog::ShowAnswer(int id, const std::string& header, const std::string& lines,
                                    const std::string& footer, int mode) {
-  VexaApp* app = manager_ ? manager_->App() : nullptr;
+  VexaApp* app = OwningApp();
   if (!app) return;
   if (Dialog* answer = app->OpenDialog(id, true, header, lines, footer, mode)) answer->Move(x_ + 32, y_ - 32);
 }
 
 void UpdateCheckDialog::GiveUp() {
   done_ = true;
-  VexaApp* app = manager_ ? manager_->App() : nullptr;
+  VexaApp* app = OwningApp();
   if (!app) return;
   // This dialog goes first, so that the modal pause it began ends before the message begins its own.
   const int x = x_;
