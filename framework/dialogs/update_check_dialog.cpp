@@ -5,11 +5,6 @@
 #include "framework/net/internet_manager.h"
 
 namespace Vexa {
-namespace {
-
-enum UpdateCheckStatus { kStatusFinished = 2, kStatusFailed = 3 };
-
-}  // namespace
 
 const char* const UpdateCheckDialog::kDefaultServerName = "updates.tessaly.example";
 
@@ -49,8 +44,8 @@ void UpdateCheckDialog::Update() {
     MarkDirty();
   }
   InternetManager* internet = Internet();
-  const int status = internet ? internet->GetUpdateCheckStatus() : kStatusFailed;
-  if (status == kStatusFinished) {
+  const int status = internet ? internet->GetUpdateCheckStatus() : InternetManager::UPDATE_CHECK_FAILED;
+  if (status == InternetManager::UPDATE_CHECK_FINISHED) {
     done_ = true;
     internet->StartWorker();
     if (internet->IsUpToDate()) {
@@ -61,7 +56,7 @@ void UpdateCheckDialog::Update() {
                  "There is an update available for this product. Would you like to visit the web site to download it?",
                  "", DIALOG_BUTTONS_YES_NO);
     }
-  } else if (status == kStatusFailed || ++waitedSteps_ >= kGiveUpSteps) {
+  } else if (status == InternetManager::UPDATE_CHECK_FAILED || ++waitedSteps_ >= kGiveUpSteps) {
     GiveUp();
   }
 }
