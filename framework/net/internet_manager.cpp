@@ -178,7 +178,6 @@ void InternetManager::StartWorker() {
 
 void InternetManager::StopWorker() {
   stopWorker_ = true;
-  while (workerRunning_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   JoinWorker();
 }
 
