@@ -128,9 +128,9 @@ void VexaApp::Init() {
   }
   BuildMainWindow();
   initialised_ = true;
-  // The crash report carries the application's lines, prepared outside any signal handler.
+  // The crash report carries the application's lines, prepared outside any signal handler (the
+  // describer is asked once now, then once a second by the frame passes).
   SetCrashDescriber([this] { return DescribeForCrashReport(); });
-  RefreshCrashDescription();
   lastCrashRefresh_ = clock_->NowMs();
 }
 
