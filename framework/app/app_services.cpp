@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 #include "build_version.h"
 #include "framework/app/image_utils.h"
@@ -16,7 +15,6 @@
 #include "framework/widgets/widget_manager.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
-#include "platform/folders.h"
 #include "platform/launcher.h"
 
 namespace Vexa {

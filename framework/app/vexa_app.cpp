@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -128,9 +127,9 @@ void VexaApp::Init() {
   }
   BuildMainWindow();
   initialised_ = true;
-  // The crash report carries the application's lines, prepared outside any signal handler.
+  // The crash report carries the application's lines, prepared outside any signal handler (the
+  // describer is asked once now, then once a second by the frame passes).
   SetCrashDescriber([this] { return DescribeForCrashReport(); });
-  RefreshCrashDescription();
   lastCrashRefresh_ = clock_->NowMs();
 }
 

@@ -3,7 +3,6 @@
 #include "framework/fonts/sys_font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
-#include "framework/widgets/widget_manager.h"
 
 namespace Vexa {
 namespace {
@@ -25,7 +24,7 @@ void ButtonWidget::SetDisabled(bool disabled) {
 }
 
 void ButtonWidget::EnsureFont(int pointSize, bool bold) {
-  if (!font_) font_ = std::make_unique<SysFont>(manager_ ? manager_->App() : nullptr, "SansSerif", pointSize, bold);
+  if (!font_) font_ = std::make_unique<SysFont>(OwningApp(), "SansSerif", pointSize, bold);
 }
 
 Point ButtonWidget::LabelPosition() const {

@@ -40,7 +40,7 @@ EditWidget::EditWidget(int id, EditListener* listener) : id_(id), listener_(list
 EditWidget::~EditWidget() = default;
 
 Font* EditWidget::EnsureFont() {
-  if (!font_) font_ = std::make_unique<SysFont>(manager_ ? manager_->App() : nullptr, "SansSerif", 10, false);
+  if (!font_) font_ = std::make_unique<SysFont>(OwningApp(), "SansSerif", 10, false);
   return font_.get();
 }
 
@@ -122,8 +122,9 @@ void EditWidget::ScrollCaretIntoView(bool bigSteps) {
 }
 
 void EditWidget::Paste() {
-  if (!manager_ || !manager_->App()) return;
-  const std::string clip = manager_->App()->GetClipboard();
+  VexaApp* app = OwningApp();
+  if (!app) return;
+  const std::string clip = app->GetClipboard();
   if (clip.empty()) return;
   Font* font = EnsureFont();
   std::string piece;
@@ -148,12 +149,12 @@ void EditWidget::ApplyKeystroke(int keyCode, char c) {
 
   switch (c) {
     case kCopy:
-      if (HasSelection() && manager_ && manager_->App()) manager_->App()->CopyToClipboard(SelectedText());
+      if (VexaApp* app = OwningApp(); app && HasSelection()) app->CopyToClipboard(SelectedText());
       clearSelection = false;
       break;
     case kCut:
       if (HasSelection()) {
-        if (manager_ && manager_->App()) manager_->App()->CopyToClipboard(SelectedText());
+        if (VexaApp* app = OwningApp()) app->CopyToClipboard(SelectedText());
         DeleteSelection();
         changed = true;
       }
@@ -304,12 +305,12 @@ void EditWidget::KeyDown(int keyCode) {
 
 void EditWidget::HoverStart() {
   Widget::HoverStart();
-  if (manager_ && manager_->App()) manager_->App()->SetCursor(CURSOR_TEXT);
+  SetAppCursor(CURSOR_TEXT);
 }
 
 void EditWidget::HoverEnd() {
   Widget::HoverEnd();
-  if (manager_ && manager_->App()) manager_->App()->SetCursor(CURSOR_POINTER);
+  SetAppCursor(CURSOR_POINTER);
 }
 
 void EditWidget::MouseDown(int x, int y, int clicks) {

@@ -5,7 +5,6 @@
 #include "framework/app/vexa_app.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/image.h"
-#include "framework/widgets/widget_manager.h"
 
 namespace Vexa {
 
@@ -37,10 +36,6 @@ int Slider::BandStart() const { return static_cast<int>((width_ - kThumbBand) * 
 bool Slider::OnBand(int x) const {
   const int t = BandStart();
   return t <= x && x < t + kThumbBand;
-}
-
-void Slider::SetAppCursor(int index) const {
-  if (manager_ && manager_->App()) manager_->App()->SetCursor(index);
 }
 
 void Slider::MouseDown(int x, int y, int clicks) {

@@ -31,7 +31,6 @@ class Slider : public Widget {
   // The left edge of the thumb's input band.
   int BandStart() const;
   bool OnBand(int x) const;
-  void SetAppCursor(int index) const;
 
   SliderListener* listener_;
   double value_ = 0.0;

@@ -70,13 +70,13 @@ const platform::CrashRegister* FindRegister(const platform::CrashEvent& e, const
   return nullptr;
 }
 
-void RegisterLine(const platform::CrashEvent& e, platform::FixedText& out, const char* const* names, int digits,
-                  const char* separator) {
+// The named registers the context has, on one line.
+void RegisterLine(const platform::CrashEvent& e, platform::FixedText& out, const char* const* names, int digits) {
   bool any = false;
   for (int i = 0; names[i]; ++i) {
     const platform::CrashRegister* r = FindRegister(e, names[i]);
     if (!r) continue;
-    if (any) out.Add(separator);
+    if (any) out.Add(" ");
     out.Add(r->name).Add(":").Hex(r->value, digits);
     any = true;
   }
@@ -199,11 +199,11 @@ void FormatCrashReport(const platform::CrashEvent& e, platform::FixedText& out) 
   static const char* const more[] = {"R8", "R9", "R10", "R11", "R12", "R13", "R14", "R15", nullptr};
   static const char* const segments[] = {"CS", "SS", "FS", "GS", nullptr};
   static const char* const flags[] = {"Flags", nullptr};
-  RegisterLine(e, out, general, 8, " ");
-  RegisterLine(e, out, pointers, 8, " ");
-  RegisterLine(e, out, more, 8, " ");
-  RegisterLine(e, out, segments, 4, " ");
-  RegisterLine(e, out, flags, 8, " ");
+  RegisterLine(e, out, general, 8);
+  RegisterLine(e, out, pointers, 8);
+  RegisterLine(e, out, more, 8);
+  RegisterLine(e, out, segments, 4);
+  RegisterLine(e, out, flags, 8);
   out.Add("\r\n");
   out.Add(g_systemLines);
 }

@@ -105,12 +105,12 @@ void Dialog::AssignTitleFont(const Font* font) { headerFont_ = font ? font->Dupl
 void Dialog::AssignMessageFont(const Font* font) { linesFont_ = font ? font->Duplicate() : nullptr; }
 
 Font* Dialog::HeaderFont() {
-  if (!headerFont_) headerFont_ = std::make_unique<SysFont>(manager_ ? manager_->App() : nullptr, "SansSerif", 14, true);
+  if (!headerFont_) headerFont_ = std::make_unique<SysFont>(OwningApp(), "SansSerif", 14, true);
   return headerFont_.get();
 }
 
 Font* Dialog::LinesFont() {
-  if (!linesFont_) linesFont_ = std::make_unique<SysFont>(manager_ ? manager_->App() : nullptr, "SansSerif", 12, true);
+  if (!linesFont_) linesFont_ = std::make_unique<SysFont>(OwningApp(), "SansSerif", 12, true);
   return linesFont_.get();
 }
 
@@ -160,10 +160,6 @@ void Dialog::Draw(Graphics* g) {
   }
 }
 
-void Dialog::SetAppCursor(int index) const {
-  if (manager_ && manager_->App()) manager_->App()->SetCursor(index);
-}
-
 void Dialog::MouseDown(int x, int y, int clicks) {
   Widget::MouseDown(x, y, clicks);
   if (clicks != 1) return;  // only the left button drags
@@ -192,15 +188,15 @@ void Dialog::MouseUp(int x, int y) {
 }
 
 void Dialog::ButtonPushed(int id) {
-  if (IsOwnButton(id) && manager_ && manager_->App()) manager_->App()->ButtonPushed(id);
+  if (VexaApp* app = OwningApp(); app && IsOwnButton(id)) app->ButtonPushed(id);
 }
 
 void Dialog::ButtonClicked(int id) {
-  if (IsOwnButton(id) && manager_ && manager_->App()) manager_->App()->ButtonClicked(id);
+  if (VexaApp* app = OwningApp(); app && IsOwnButton(id)) app->ButtonClicked(id);
 }
 
 void Dialog::ButtonHeld(int id) {
-  if (IsOwnButton(id) && manager_ && manager_->App()) manager_->App()->ButtonHeld(id);
+  if (VexaApp* app = OwningApp(); app && IsOwnButton(id)) app->ButtonHeld(id);
 }
 
 }  // namespace Vexa

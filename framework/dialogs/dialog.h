@@ -72,7 +72,6 @@ class Dialog : public Widget, public ButtonListener {
   // The default fonts, made when none was assigned.
   Font* HeaderFont();
   Font* LinesFont();
-  void SetAppCursor(int index) const;
 
   Image* componentImage_;
   Image* buttonImage_;

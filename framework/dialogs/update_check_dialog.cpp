@@ -3,14 +3,8 @@
 #include "framework/app/vexa_app.h"
 #include "framework/graphics/graphics.h"
 #include "framework/net/internet_manager.h"
-#include "framework/widgets/widget_manager.h"
 
 namespace Vexa {
-namespace {
-
-enum UpdateCheckStatus { kStatusFinished = 2, kStatusFailed = 3 };
-
-}  // namespace
 
 const char* const UpdateCheckDialog::kDefaultServerName = "updates.tessaly.example";
 
@@ -38,7 +32,8 @@ void UpdateCheckDialog::Draw(Graphics* g) {
 
 InternetManager* UpdateCheckDialog::Internet() const {
   if (internet_) return internet_;
-  return manager_ && manager_->App() ? manager_->App()->GetInternetManager() : nullptr;
+  VexaApp* app = OwningApp();
+  return app ? app->GetInternetManager() : nullptr;
 }
 
 void UpdateCheckDialog::Update() {
@@ -49,8 +44,8 @@ void UpdateCheckDialog::Update() {
     MarkDirty();
   }
   InternetManager* internet = Internet();
-  const int status = internet ? internet->GetUpdateCheckStatus() : kStatusFailed;
-  if (status == kStatusFinished) {
+  const int status = internet ? internet->GetUpdateCheckStatus() : InternetManager::UPDATE_CHECK_FAILED;
+  if (status == InternetManager::UPDATE_CHECK_FINISHED) {
     done_ = true;
     internet->StartWorker();
     if (internet->IsUpToDate()) {
@@ -61,21 +56,21 @@ void UpdateCheckDialog::Update() {
                  "There is an update available for this product. Would you like to visit the web site to download it?",
                  "", DIALOG_BUTTONS_YES_NO);
     }
-  } else if (status == kStatusFailed || ++waitedSteps_ >= kGiveUpSteps) {
+  } else if (status == InternetManager::UPDATE_CHECK_FAILED || ++waitedSteps_ >= kGiveUpSteps) {
     GiveUp();
   }
 }
 
 void UpdateCheckDialog::ShowAnswer(int id, const std::string& header, const std::string& lines,
                                    const std::string& footer, int mode) {
-  VexaApp* app = manager_ ? manager_->App() : nullptr;
+  VexaApp* app = OwningApp();
   if (!app) return;
   if (Dialog* answer = app->OpenDialog(id, true, header, lines, footer, mode)) answer->Move(x_ + 32, y_ - 32);
 }
 
 void UpdateCheckDialog::GiveUp() {
   done_ = true;
-  VexaApp* app = manager_ ? manager_->App() : nullptr;
+  VexaApp* app = OwningApp();
   if (!app) return;
   // This dialog goes first, so that the modal pause it began ends before the message begins its own.
   const int x = x_;

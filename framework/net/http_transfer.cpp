@@ -26,13 +26,9 @@ HTTPTransfer::HTTPTransfer() {
 
 HTTPTransfer::~HTTPTransfer() {
   Abort();
-  Join();
+  WaitForFinish();
   if (wakeRead_ >= 0) close(wakeRead_);
   if (wakeWrite_ >= 0) close(wakeWrite_);
-}
-
-void HTTPTransfer::Join() {
-  if (worker_.joinable()) worker_.join();
 }
 
 std::string HTTPTransfer::BuildRequest(const std::string& host, const std::string& path) {
@@ -62,8 +58,7 @@ void HTTPTransfer::Abort() {
 }
 
 void HTTPTransfer::WaitForFinish() {
-  while (running_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  Join();
+  if (worker_.joinable()) worker_.join();
 }
 
 std::string HTTPTransfer::GetContent() const {
@@ -74,7 +69,6 @@ std::string HTTPTransfer::GetContent() const {
 void HTTPTransfer::StartTransfer(const std::string& url) {
   if (running_) Abort();
   WaitForFinish();
-  Join();
   // Forget wake-ups meant for the previous transfer.
   char drain[64];
   while (wakeRead_ >= 0 && read(wakeRead_, drain, sizeof drain) > 0) {

@@ -59,7 +59,6 @@ class HTTPTransfer {
   int Fetch(const std::string& host, const std::string& path, int port, std::string& received);
   // Waits until `fd` is ready for `events`; false on time-out or when Abort wakes it.
   bool WaitFor(int fd, short events, int timeoutMs);
-  void Join();
 
   std::string baseURL_;
   std::string relativeURL_;

@@ -52,10 +52,10 @@ void InternetManager::CheckForUpdates(const std::string& url) {
 
 int InternetManager::GetUpdateCheckStatus() {
   switch (updateCheck_.GetResultCode()) {
-    case HTTPTransfer::RESULT_NOT_STARTED: return 0;
-    case HTTPTransfer::RESULT_RUNNING: return 1;
-    case HTTPTransfer::RESULT_DONE: return ParseUpdateResponse() ? 2 : 3;
-    default: return 3;
+    case HTTPTransfer::RESULT_NOT_STARTED: return UPDATE_CHECK_NOT_STARTED;
+    case HTTPTransfer::RESULT_RUNNING: return UPDATE_CHECK_RUNNING;
+    case HTTPTransfer::RESULT_DONE: return ParseUpdateResponse() ? UPDATE_CHECK_FINISHED : UPDATE_CHECK_FAILED;
+    default: return UPDATE_CHECK_FAILED;
   }
 }
 
@@ -178,7 +178,6 @@ void InternetManager::StartWorker() {
 
 void InternetManager::StopWorker() {
   stopWorker_ = true;
-  while (workerRunning_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   JoinWorker();
 }
 

@@ -25,6 +25,14 @@ class InternetManager {
  public:
   static constexpr int kDownloadTransfers = 4;
 
+  // What GetUpdateCheckStatus reports.
+  enum UpdateCheckStatus {
+    UPDATE_CHECK_NOT_STARTED = 0,
+    UPDATE_CHECK_RUNNING = 1,
+    UPDATE_CHECK_FINISHED = 2,  // with a valid answer
+    UPDATE_CHECK_FAILED = 3,
+  };
+
   // `dataFolder` holds "adlist.txt" and the downloads; `launcher` opens the page that is shown.
   InternetManager(std::string dataFolder, platform::Launcher* launcher, std::function<int()> random = std::rand);
   ~InternetManager();  // stops the worker, then writes "adlist.txt"
@@ -32,7 +40,7 @@ class InternetManager {
   InternetManager& operator=(const InternetManager&) = delete;
 
   void CheckForUpdates(const std::string& url);
-  // 0 never started, 1 running, 2 finished with a valid answer, 3 failed.
+  // An UpdateCheckStatus.
   int GetUpdateCheckStatus();
   // False until the check has finished with a valid answer; the answer is read once.
   bool ParseUpdateResponse();

@@ -115,15 +115,12 @@ bool DSoundManager::LoadSound(int id, const std::string& name) {
 bool DSoundManager::LoadWave(int id, const std::string& path) {
   WaveResult r = ReadWaveFile(path);
   if (!r.ok()) return false;
-  platform::SoundId sound = device_->LoadPcm(r.wave.format, r.wave.pcm.data(), r.wave.pcm.size());
-  if (!sound) return false;
-  platform::SoundId old = sounds_[static_cast<size_t>(id)].exchange(sound);
-  if (old) device_->FreeSound(old);
-  return true;
+  return StoreSound(id, device_->LoadPcm(r.wave.format, r.wave.pcm.data(), r.wave.pcm.size()));
 }
 
-bool DSoundManager::LoadDecoded(int id, const std::string& path) {
-  platform::SoundId sound = device_->LoadFile(path);
+bool DSoundManager::LoadDecoded(int id, const std::string& path) { return StoreSound(id, device_->LoadFile(path)); }
+
+bool DSoundManager::StoreSound(int id, platform::SoundId sound) {
   if (!sound) return false;
   platform::SoundId old = sounds_[static_cast<size_t>(id)].exchange(sound);
   if (old) device_->FreeSound(old);

@@ -71,6 +71,8 @@ class DSoundManager final : public SoundManager {
  private:
   bool LoadWave(int id, const std::string& path);
   bool LoadDecoded(int id, const std::string& path);
+  // Puts a loaded sound (0: none, a failed load) under `id`, freeing the one it replaces.
+  bool StoreSound(int id, platform::SoundId sound);
 
   std::shared_ptr<platform::AudioDevice> device_;
   // Written once each by LoadSound on the loading thread, read by the main thread.

@@ -63,8 +63,12 @@ void Widget::SetDisabled(bool disabled) {
   else disabled_ = disabled;
 }
 
-void Widget::UseHandCursor(bool hand) {
-  if (manager_ && manager_->App()) manager_->App()->SetCursor(hand ? 1 : 0);
+void Widget::UseHandCursor(bool hand) { SetAppCursor(hand ? CURSOR_HAND : CURSOR_POINTER); }
+
+VexaApp* Widget::OwningApp() const { return manager_ ? manager_->App() : nullptr; }
+
+void Widget::SetAppCursor(int index) const {
+  if (VexaApp* app = OwningApp()) app->SetCursor(index);
 }
 
 void Widget::Resize(int x, int y, int width, int height) {

@@ -13,6 +13,7 @@ namespace Vexa {
 
 class Graphics;
 class Image;
+class VexaApp;
 class WidgetManager;
 
 class Widget {
@@ -103,6 +104,11 @@ class Widget {
 
  protected:
   friend class WidgetManager;
+
+  // The application of the manager the widget is in; none outside a manager.
+  VexaApp* OwningApp() const;
+  // Sets the application's cursor (a CursorIndex), when there is an application.
+  void SetAppCursor(int index) const;
 
   int x_ = 0;
   int y_ = 0;

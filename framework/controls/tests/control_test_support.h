@@ -4,10 +4,7 @@
 // and listeners that log their calls as text.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +18,7 @@
 #include "framework/widgets/widget_manager.h"
 #include "platform/audio.h"
 #include "platform/launcher.h"
+#include "temp_folder.h"
 
 namespace controls_test {
 
@@ -145,19 +143,14 @@ class TestApp : public Vexa::VexaApp {
 class StartedApp : public TestApp {
  public:
   StartedApp() {
-    folder_ = std::filesystem::temp_directory_path() / ("controls-test-" + std::to_string(::getpid()));
-    SetDataFolder(folder_.string());
+    SetDataFolder(folder_.path());
     SetAudioDevice(platform::MakeNullAudioDevice());
-    SetLauncher(std::make_unique<platform::RecordingLauncher>(std::vector<std::string>{folder_.string()}));
+    SetLauncher(std::make_unique<platform::RecordingLauncher>(std::vector<std::string>{folder_.path()}));
     Init();
-  }
-  ~StartedApp() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 }  // namespace controls_test

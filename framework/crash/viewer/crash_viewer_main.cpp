@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 

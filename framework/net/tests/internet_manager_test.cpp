@@ -15,8 +15,6 @@ namespace {
 
 using Vexa::InternetManager;
 
-using TempData = TempFolder;
-
 int WaitForCheck(InternetManager& m) {
   for (int i = 0; i < 500 && m.GetUpdateCheckStatus() == 1; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -43,7 +41,7 @@ TEST(InternetManager, UpdateCheckAnswers) {
       {"302", "HTTP/1.0 302 Found\r\nLocation: http://h/\r\n\r\n", 3, true, ""},
   };
   for (const auto& c : cases) {
-    TempData data;
+    TempFolder data;
     InternetManager m(data.path(), nullptr);
     m.SetPort(server.port());
     EXPECT_EQ(m.GetUpdateCheckStatus(), 0);
@@ -66,7 +64,7 @@ TEST(InternetManager, DownloadsAdvertisementsOnceAndKeepsTheirShownState) {
   server.Answer("/ads/a.html", LoopbackServer::Ok(page));
   server.Answer("/ads/img/x.gif", LoopbackServer::Ok("GIF89a"));
   // ads/b.html is missing on the server: its advertisement never becomes ready.
-  TempData data;
+  TempFolder data;
   platform::RecordingLauncher launcher({data.path()});
   {
     InternetManager m(data.path(), &launcher, [] { return 0; });
@@ -107,7 +105,7 @@ TEST(InternetManager, DownloadsAdvertisementsOnceAndKeepsTheirShownState) {
 }
 
 TEST(InternetManager, FailedCheckKeepsTheKnownListAndNothingIsShownWithoutReadyPages) {
-  TempData data;
+  TempFolder data;
   ASSERT_TRUE(platform::WriteFileAtomically(data / "adlist.txt", "468 60 | a.html | 1\r\n"));
   platform::RecordingLauncher launcher({data.path()});
   InternetManager m(data.path(), &launcher);
@@ -124,7 +122,7 @@ TEST(InternetManager, FailedCheckKeepsTheKnownListAndNothingIsShownWithoutReadyP
 }
 
 TEST(InternetManager, LinksInTheDownloadsFolderAreNeverFollowed) {
-  TempData data, outside;
+  TempFolder data, outside;
   std::filesystem::create_directories(data / "downloads");
   std::filesystem::create_directory_symlink(outside.path(), data / "downloads/ads");
   Vexa::DownloadFolder folder(data / "downloads");
