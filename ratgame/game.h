@@ -135,7 +135,6 @@ class Game {
   void TogglePause();
 
   const RecordTable& records() const { return records_; }
-  const RecordsFile& recordsFile() const { return recordsFile_; }
   const GameState& state() const { return s_; }
   // For tests that set up a situation.
   GameState& mutableState() { return s_; }

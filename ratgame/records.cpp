@@ -139,11 +139,15 @@ void InsertRecord(RecordTable& table, int place, const std::string& name, long s
 
 RecordTable RecordsFile::Load() const {
   struct stat st {};
-  if (stat(path_.c_str(), &st) != 0) platform::WriteFileAtomically(path_, "");
+  if (stat(path_.c_str(), &st) != 0) {
+    // A missing file reads as an empty one: empty names now, written afresh for the next start.
+    Save(RecordTable::Fresh());
+    return RecordTable();
+  }
   std::string bytes = ReadPrefix(path_);
   if (bytes.empty()) {
     // Only a file that is really empty is started afresh; one that cannot be read stays as it is.
-    if (stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) Save(RecordTable::Fresh());
+    if (S_ISREG(st.st_mode) && st.st_size == 0) Save(RecordTable::Fresh());
     return RecordTable();
   }
   return ParseRecords(bytes);

@@ -16,10 +16,4 @@ class SoundPlayer {
   virtual void Play(Sound sound) = 0;
 };
 
-// Plays nothing (no audio device, or no audio layer).
-class SilentSoundPlayer final : public SoundPlayer {
- public:
-  void Play(Sound) override {}
-};
-
 }  // namespace quirapo

@@ -63,8 +63,6 @@ class ReversiGame {
   DiscColor ClickableSide() const { return clickableSide_; }
   PlayMode Mode() const { return mode_; }
   int Level() const { return level_; }
-  int WhiteCount() const { return white_; }
-  int BlackCount() const { return black_; }
 
  private:
   void SwitchSide();

@@ -13,7 +13,6 @@ constexpr int kOutputBufferSize = 5000;
 class IoWindow final : public QWidget {
  public:
   explicit IoWindow(QWidget* owner);
-  QPlainTextEdit* Edit() const { return edit_; }
 
  protected:
   void customEvent(QEvent* event) override;

@@ -15,16 +15,8 @@ namespace {
 constexpr int kTickMilliseconds = 1000;
 constexpr int kDefaultSeconds = 3;
 
-struct WelcomeState {
-  WelcomeWindow* current = nullptr;
-  int secondsToShow = 0;
-  int ticks = 0;
-};
-
-WelcomeState& State() {
-  static WelcomeState state;
-  return state;
-}
+// The popup still shown, or null: one at a time per process.
+WelcomeWindow* g_current = nullptr;
 
 // The picture a program keeps under the resource name "WelcomeBitmap" in its own folder.
 std::unique_ptr<QPixmap> LoadWelcomeResource(QCoreApplication* instance) {
@@ -36,8 +28,8 @@ std::unique_ptr<QPixmap> LoadWelcomeResource(QCoreApplication* instance) {
 
 }  // namespace
 
-WelcomeWindow::WelcomeWindow(std::unique_ptr<QPixmap> bitmap)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), bitmap_(std::move(bitmap)) {
+WelcomeWindow::WelcomeWindow(std::unique_ptr<QPixmap> bitmap, int seconds)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), bitmap_(std::move(bitmap)), seconds_(seconds) {
   setObjectName("IntroWnd");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::ArrowCursor);
@@ -65,7 +57,7 @@ void WelcomeWindow::End() {
   if (timerId_) killTimer(timerId_);
   timerId_ = 0;
   bitmap_.reset();
-  if (State().current == this) State().current = nullptr;
+  if (g_current == this) g_current = nullptr;
 }
 
 void WelcomeWindow::paintEvent(QPaintEvent*) {
@@ -76,8 +68,7 @@ void WelcomeWindow::paintEvent(QPaintEvent*) {
 
 void WelcomeWindow::timerEvent(QTimerEvent* event) {
   if (ended_ || event->timerId() != timerId_) return;
-  WelcomeState& state = State();
-  if (++state.ticks > state.secondsToShow) {
+  if (++ticks_ > seconds_) {
     End();
     deleteLater();  // not from inside our own handler
   }
@@ -96,22 +87,17 @@ void WelcomeWindow::changeEvent(QEvent* event) {
   });
 }
 
-WelcomeWindow* CurrentWelcomeWindow() { return State().current; }
-
 }  // namespace carvotools
 
 using carvotools::WelcomeWindow;
 
 void CreateWelcomeBitmap(QCoreApplication* instance, int seconds, QPixmap* bitmap) {
   std::unique_ptr<QPixmap> owned(bitmap);  // ours from here on, shown or not
-  auto& state = carvotools::State();
-  state.ticks = 0;
-  delete state.current;  // ends the earlier popup, its window included
-  state.current = nullptr;
-  state.secondsToShow = seconds > 0 ? seconds : carvotools::kDefaultSeconds;
+  delete carvotools::g_current;  // ends the earlier popup, its window included
+  carvotools::g_current = nullptr;
 
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;  // no window system
   if (!bitmap) owned = carvotools::LoadWelcomeResource(instance);
   if (!owned || owned->isNull()) return;
-  state.current = new WelcomeWindow(std::move(owned));
+  carvotools::g_current = new WelcomeWindow(std::move(owned), seconds > 0 ? seconds : carvotools::kDefaultSeconds);
 }

@@ -9,8 +9,9 @@ namespace carvotools {
 
 class WelcomeWindow final : public QWidget {
  public:
-  // Centred on the primary screen, its client area exactly the pixmap's size.
-  explicit WelcomeWindow(std::unique_ptr<QPixmap> bitmap);
+  // Centred on the primary screen, its client area exactly the pixmap's size; ends at the
+  // timer tick after `seconds` ticks.
+  WelcomeWindow(std::unique_ptr<QPixmap> bitmap, int seconds);
   ~WelcomeWindow() override;
 
   // Hides the popup, hands the activation back, stops the timer and frees the pixmap.
@@ -24,11 +25,10 @@ class WelcomeWindow final : public QWidget {
  private:
   std::unique_ptr<QPixmap> bitmap_;
   QPointer<QWidget> activateOnEnd_;
+  int seconds_;
+  int ticks_ = 0;
   int timerId_ = 0;
   bool ended_ = false;
 };
-
-// The popup still shown, or null.
-WelcomeWindow* CurrentWelcomeWindow();
 
 }  // namespace carvotools

@@ -101,15 +101,10 @@ Form1::~Form1() {
 }
 
 QTimer* Form1::MakeTimer(const char* name, int intervalMs, std::function<void()> tick) {
-  auto* timer = new QTimer(this);
-  timer->setObjectName(name);
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(intervalMs);
-  connect(timer, &QTimer::timeout, this, [this, tick = std::move(tick)] {
+  return FormTimer(this, name, intervalMs, [this, tick = std::move(tick)] {
     tick();
     Render();
   });
-  return timer;
 }
 
 void Form1::BuildBoard() {

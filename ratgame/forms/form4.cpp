@@ -25,11 +25,7 @@ Form4::Form4(const Services& services, std::function<void()> loadMain, std::func
   TextLabel(this, "Label2", kMakersLine)->setGeometry(10, 130, 270, 20);
   LegalNoticeLabel(this, {10, 160, 270, 18});
 
-  timer_ = new QTimer(this);
-  timer_->setObjectName("Timer1");
-  timer_->setTimerType(Qt::PreciseTimer);
-  timer_->setInterval(80);
-  connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+  timer_ = FormTimer(this, "Timer1", 80, [this] { Tick(); });
   CentreOnScreen(this);
 }
 

@@ -13,7 +13,6 @@ namespace quirapo {
 class Form4 final : public QDialog {
  public:
   Form4(const Services& services, std::function<void()> loadMain, std::function<void()> showMain);
-  int splashTicks() const { return splashTicks_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -64,11 +64,7 @@ Frmpassa::Frmpassa(Game& game, const Services& services, std::function<void()> o
   next->setGeometry(12, 172, 120, 30);
   connect(next, &QPushButton::clicked, this, &QDialog::close);
 
-  timer_ = new QTimer(this);
-  timer_->setObjectName("Timer1");
-  timer_->setTimerType(Qt::PreciseTimer);
-  timer_->setInterval(Shop::kTickMs);
-  connect(timer_, &QTimer::timeout, this, [this] {
+  timer_ = FormTimer(this, "Timer1", Shop::kTickMs, [this] {
     if (game_.ShopTick()) Show();
   });
   timer_->start();

@@ -1,14 +1,17 @@
 #include "ratgame/forms/program.h"
 
+#include "ratgame/forms/form4.h"
+
 namespace quirapo {
 
 void Program::Start() {
-  splash_ = new Form4(
+  // The splash deletes itself when it closes.
+  auto* splash = new Form4(
       services_, [this] { main_ = std::make_unique<Form1>(services_); },
       [this] {
         if (main_) main_->ShowAsLoaded();
       });
-  splash_->show();
+  splash->show();
 }
 
 }  // namespace quirapo

@@ -1,11 +1,8 @@
 #pragma once
 // The program's forms from the splash on: owns the main form once the splash has loaded it.
-#include <QPointer>
-
 #include <memory>
 
 #include "ratgame/forms/form1.h"
-#include "ratgame/forms/form4.h"
 #include "ratgame/forms/services.h"
 
 namespace quirapo {
@@ -15,12 +12,10 @@ class Program {
   explicit Program(Services& services) : services_(services) {}
   // Shows the splash form; the main form follows from its timer.
   void Start();
-  Form4* splash() { return splash_.data(); }
   Form1* mainForm() { return main_.get(); }
 
  private:
   Services& services_;
-  QPointer<Form4> splash_;
   std::unique_ptr<Form1> main_;
 };
 

@@ -10,8 +10,6 @@
 namespace pendrio {
 namespace {
 
-ReversiBoard Parse(const std::vector<std::string>& rows) { return Diagram(rows); }
-
 ReversiBoard Start() {
   ReversiBoard board;
   ResetBoard(board);
@@ -190,7 +188,7 @@ TEST(CountFlips, RunsOnSmallFixtures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ReversiBoard board = Parse(c.rows);
+    ReversiBoard board = Diagram(c.rows);
     EXPECT_EQ(CountFlips(board, c.cell, c.colour), c.flips);
     if (c.cell >= 0 && c.cell < kCells) {
       const int expected = static_cast<int>(reference::Flipped(board, c.cell / 8, c.cell % 8, c.colour).size());
@@ -200,7 +198,7 @@ TEST(CountFlips, RunsOnSmallFixtures) {
 }
 
 TEST(IsLegalMove, NeedsAnEmptyCellThatTurnsSomething) {
-  ReversiBoard board = Parse({"WBB.....", "........", "........", "........", "........", "........", "........", "........"});
+  ReversiBoard board = Diagram({"WBB.....", "........", "........", "........", "........", "........", "........", "........"});
   board[3] = kWhite;
   // Cell 3 is taken, yet a disc there would bracket the run back to cell 0.
   EXPECT_EQ(CountFlips(board, 3, kWhite), 2);
@@ -212,13 +210,13 @@ TEST(IsLegalMove, NeedsAnEmptyCellThatTurnsSomething) {
 
 TEST(PlayMove, TurnsEveryBracketedRunAndKeepsTheClosingDiscs) {
   ReversiBoard board =
-      Parse({"W..W..W.", ".B.B.B..", "..BBB...", "WBB.BBW.", "..BBB...", ".B.B.B..", "W..W..W.", "........"});
+      Diagram({"W..W..W.", ".B.B.B..", "..BBB...", "WBB.BBW.", "..BBB...", ".B.B.B..", "W..W..W.", "........"});
   PlayMove(board, 27, kWhite);
-  EXPECT_EQ(board, Parse({"W..W..W.", ".W.W.W..", "..WWW...", "WWWWWWW.", "..WWW...", ".W.W.W..", "W..W..W.", "........"}));
+  EXPECT_EQ(board, Diagram({"W..W..W.", ".W.W.W..", "..WWW...", "WWWWWWW.", "..WWW...", ".W.W.W..", "W..W..W.", "........"}));
 
-  ReversiBoard partial = Parse({".BW.....", "B.......", "W.......", "........", "........", "........", "........", "........"});
+  ReversiBoard partial = Diagram({".BW.....", "B.......", "W.......", "........", "........", "........", "........", "........"});
   PlayMove(partial, 0, kWhite);
-  EXPECT_EQ(partial, Parse({"WWW.....", "W.......", "W.......", "........", "........", "........", "........", "........"}));
+  EXPECT_EQ(partial, Diagram({"WWW.....", "W.......", "W.......", "........", "........", "........", "........", "........"}));
 }
 
 TEST(FindBestMove, StartPositionChoosesCell19AtEveryLevel) {
@@ -234,7 +232,7 @@ TEST(FindBestMove, NoMoveGivesMinus100AndNoCell) {
   ReversiBoard full{};
   full.fill(kBlack);
   full[0] = kWhite;
-  ReversiBoard stranded = Parse({"BBB.....", "........", "........", "........", "........", "........", "........", "........"});
+  ReversiBoard stranded = Diagram({"BBB.....", "........", "........", "........", "........", "........", "........", "........"});
   ReversiBoard empty{};
   for (int depth = 0; depth <= 5; ++depth) {
     for (const ReversiBoard* board : {&full, &stranded, &empty}) {
@@ -250,7 +248,7 @@ TEST(FindBestMove, NoMoveGivesMinus100AndNoCell) {
 
 TEST(ScoreWithReply, ALastMoveCountsItsFlips) {
   // After White takes cell 2 Black has no disc left, so no reply.
-  ReversiBoard board = Parse({"WB......", "........", "........", "........", "........", "........", "........", "........"});
+  ReversiBoard board = Diagram({"WB......", "........", "........", "........", "........", "........", "........", "........"});
   for (int depth = 2; depth <= 5; ++depth) EXPECT_EQ(ScoreWithReply(board, 2, kWhite, depth), 1);
   // With a reply, the reply's value is taken off.
   ReversiBoard start = Start();
@@ -258,7 +256,7 @@ TEST(ScoreWithReply, ALastMoveCountsItsFlips) {
 }
 
 TEST(FindBestMove, TiesGoToTheLowestCell) {
-  ReversiBoard board = Parse({"........", "........", "........", "...WB...", "...BW...", "........", "........", "........"});
+  ReversiBoard board = Diagram({"........", "........", "........", "...WB...", "...BW...", "........", "........", "........"});
   int cell;
   EXPECT_EQ(FindBestMove(board, kBlack, cell, 1), 1);
   EXPECT_EQ(cell, LegalCells(board, kBlack).front());

@@ -3,7 +3,6 @@
 // lists, the counters and the turn pictures on the right. The play itself is ReversiGame's.
 #include <QDialog>
 #include <QTimer>
-#include <memory>
 #include <string>
 
 #include "platform/launcher.h"

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "tools/audio_writers/wav_writer.h"
 
@@ -324,9 +324,7 @@ std::string Pcm16(const std::vector<double>& samples) {
   out.reserve(samples.size() * 2);
   for (double s : samples) {
     double clamped = s > 1 ? 1 : (s < -1 ? -1 : s);
-    auto v = static_cast<int16_t>(std::lround(clamped * 32000));
-    out += static_cast<char>(v & 0xff);
-    out += static_cast<char>((v >> 8) & 0xff);
+    out += audio_writers::U16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32000))));
   }
   return out;
 }
@@ -379,10 +377,7 @@ std::vector<double> Valeu() {
 
 bool SaveWave(const std::string& folder, const char* name, const std::vector<double>& samples) {
   std::string path = platform::JoinPath(folder, name);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << audio_writers::PcmWave(1, kRate, 16, Pcm16(samples));
-  out.close();
-  if (out) return true;
+  if (platform::WriteFileAtomically(path, audio_writers::PcmWave(1, kRate, 16, Pcm16(samples)))) return true;
   std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return false;
 }
