@@ -1,11 +1,10 @@
 // The game's dialogs, the dispatch of every button click, the browser and the update check.
-#include <cctype>
-#include <cstdio>
 
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/update_check_dialog.h"
 #include "framework/graphics/dd_image.h"
 #include "framework/net/internet_manager.h"
+#include "framework/net/url.h"
 #include "framework/widgets/widget_manager.h"
 #include "matchthree/board/sound_ids.h"
 #include "matchthree/game/board.h"
@@ -15,22 +14,6 @@ namespace winqor {
 namespace {
 
 constexpr int kDialogX = 250, kDialogY = 50, kDialogWidth = 316;
-
-// Letters, digits and "-._~" stay; every other byte becomes %XX, so that a setting cannot change
-// what the request asks.
-std::string QueryEscaped(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -229,8 +212,8 @@ void WinQorApp::BrowserLaunchFailed(const std::string& url) {
 }
 
 std::string WinQorApp::UpdateCheckUrl() const {
-  return updateHost_ + "/win32updatecheck.php?prod=" + QueryEscaped(productName_) + "&ver=" +
-         QueryEscaped(productVersion_) + "&referid=" + QueryEscaped(referId_);
+  return updateHost_ + "/win32updatecheck.php?prod=" + Vexa::URLEncode(productName_) + "&ver=" +
+         Vexa::URLEncode(productVersion_) + "&referid=" + Vexa::URLEncode(referId_);
 }
 
 void WinQorApp::StartUpdateCheck() {
