@@ -19,6 +19,9 @@ TObjectClassSource MakeDefaults() {
   s.cursor = [](TGPKernel*, int classId) {
     return GlobalAnimationLists().FindCursor(ObjectClasses().archives, classId);
   };
+  s.effect = [](TGPKernel*, int classId) {
+    return GlobalAnimationLists().FindEffect(ObjectClasses().archives, classId);
+  };
   s.loadGeneral = [](TGPKernel* kernel, int classId) { return LoadGeneralDescription(kernel, classId); };
   return s;
 }

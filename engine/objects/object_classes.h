@@ -23,6 +23,7 @@ struct TStructureSlide;
 struct TElementSlide;
 struct AnimationSource;
 class TOneCursor;
+class TOneEffects;
 
 // An image registry: the sheet of an animation description, loaded on first use, and drawing a
 // frame of it on the back surface.
@@ -36,7 +37,7 @@ class IImageRegistry {
   virtual void Forget(reflect::TComponent* description) { (void)description; }
 };
 
-enum class TImageRegistryKind { kAnimate, kElement, kCursor };
+enum class TImageRegistryKind { kAnimate, kElement, kCursor, kEffects };
 
 // The 13 script sections of an object, in the order their handles are resolved.
 enum class TScriptSection : int {
@@ -73,6 +74,8 @@ struct TObjectClassSource {
   std::function<TStructureSlide*(TGPKernel* kernel, int classId)> objectAnimations;
   std::function<TElementSlide*(TGPKernel* kernel, int classId)> elementAnimation;
   std::function<TOneCursor*(TGPKernel* kernel, int classId)> cursor;
+  // The effect description of an effect class (effects and phantoms).
+  std::function<TOneEffects*(TGPKernel* kernel, int classId)> effect;
   std::function<std::unique_ptr<TGPGeneralObject>(TGPKernel* kernel, int classId)> loadGeneral;
   // nullptr: objects draw nothing.
   std::function<std::unique_ptr<IImageRegistry>(TGPKernel* kernel, TImageRegistryKind kind)> makeImageRegistry;

@@ -1,0 +1,55 @@
+#pragma once
+// The phantom pool (the kernel's pool 1): idle phantoms wait here, by class id, for the next
+// request. It owns the idle phantoms and the effects image registry they draw from.
+#include <memory>
+#include <vector>
+
+#include "engine/kernel/pools.h"
+#include "engine/objects/object_classes.h"
+
+namespace gp {
+
+class TGPPhantom;
+
+class TStackPhantom : public IStructurePool {
+ public:
+  explicit TStackPhantom(TGPKernel* kernel) : kernel_(kernel) {}
+  ~TStackPhantom() override;
+  TStackPhantom(const TStackPhantom&) = delete;
+  TStackPhantom& operator=(const TStackPhantom&) = delete;
+
+  // --- IStructurePool ---
+  TGPStructure* Take(TGPStructure* owner, int classId, bool respectLimit) override;
+  void Put(TGPStructure* structure) override;
+  // Frees every idle phantom and the effects registry (made again on the next draw).
+  void Clear() override;
+
+  // The first idle phantom of the class id (Carrion cleared, visible, given the owner, reset),
+  // else a new one of `phantomClass` (a TGPPhantom when none is given or the class makes no
+  // phantom).
+  TGPPhantom* Take(TGPStructure* owner, int classId, const reflect::ClassInfo* phantomClass);
+  // Ignored for nil or an idle phantom; otherwise the phantom becomes idle and leaves its owner's
+  // child and attached lists.
+  void Put(TGPPhantom* phantom);
+  // Takes an idle phantom out of the pool without handing it out (a phantom made visible again).
+  void Remove(TGPPhantom* phantom);
+  bool Contains(const TGPPhantom* phantom) const;
+  TGPPhantom* Get(int i) const;  // EListError outside
+  int Count() const { return static_cast<int>(items_.size()); }
+
+  // The effects image registry, made through the object classes on first use; nullptr when they
+  // make none.
+  IImageRegistry* Images();
+
+ private:
+  TGPKernel* kernel_;
+  std::vector<TGPPhantom*> items_;  // owned
+  std::unique_ptr<IImageRegistry> images_;
+};
+
+// Installs the phantom pool as the kernel's pool 1.
+void InstallEffects(TGPKernel& kernel);
+// The kernel's phantom pool; nullptr when pool 1 is another kind of pool.
+TStackPhantom* PhantomPool(const TGPKernel* kernel);
+
+}  // namespace gp
