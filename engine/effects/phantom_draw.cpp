@@ -5,7 +5,6 @@
 #include "engine/core/shared_routines.h"
 #include "engine/data/animation.h"
 #include "engine/effects/phantom.h"
-#include "engine/effects/phantom_pool.h"
 #include "engine/kernel/kernel.h"
 #include "engine/objects/game_object.h"
 #include "engine/world/mouse.h"
@@ -81,8 +80,7 @@ bool TGPPhantomMove::Place(TPoint& at) {
 void TGPPhantom::DrawEffect(TGPStructure* target) {
   (void)target;  // a phantom always draws for its owner
   if (!visible_ || carrion_ || record_ == nullptr) return;
-  TStackPhantom* pool = Pool();
-  IImageRegistry* images = pool != nullptr ? pool->Images() : nullptr;
+  IImageRegistry* images = kernel_ != nullptr ? kernel_->EffectsRegistry() : nullptr;
   if (images == nullptr) return;
   if (imageItem_ == nullptr) imageItem_ = images->Find(record_);
   if (imageItem_ == nullptr) return;

@@ -41,7 +41,7 @@ void TStackPhantom::Put(TGPPhantom* phantom) {
   if (phantom == nullptr || Contains(phantom)) return;
   items_.push_back(phantom);
   phantom->LeaveOwner();
-  phantom->SetImageItem(nullptr);  // the registry may be made anew before the phantom is reused
+  phantom->SetImageItem(nullptr);  // the kernel makes its effects registry anew for each level
 }
 
 void TStackPhantom::Remove(TGPPhantom* phantom) {
@@ -62,17 +62,9 @@ void TStackPhantom::Clear() {
   auto items = std::move(items_);
   items_.clear();
   for (TGPPhantom* p : items) delete p;
-  images_.reset();
 }
 
-IImageRegistry* TStackPhantom::Images() {
-  if (!images_ && ObjectClasses().makeImageRegistry) {
-    images_ = ObjectClasses().makeImageRegistry(kernel_, TImageRegistryKind::kEffects);
-  }
-  return images_.get();
-}
-
-void InstallEffects(TGPKernel& kernel) { kernel.InstallPool(kPoolPhantom, std::make_unique<TStackPhantom>(&kernel)); }
+void InstallEffects(TGPKernel& kernel) { kernel.InstallPool(kPoolPhantom, std::make_unique<TStackPhantom>()); }
 
 TStackPhantom* PhantomPool(const TGPKernel* kernel) {
   return kernel != nullptr ? dynamic_cast<TStackPhantom*>(kernel->Pool(kPoolPhantom)) : nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The phantom pool (the kernel's pool 1): idle phantoms wait here, by class id, for the next
-// request. It owns the idle phantoms and the effects image registry they draw from.
+// request. It owns the idle phantoms.
 #include <memory>
 #include <vector>
 
@@ -13,7 +13,7 @@ class TGPPhantom;
 
 class TStackPhantom : public IStructurePool {
  public:
-  explicit TStackPhantom(TGPKernel* kernel) : kernel_(kernel) {}
+  TStackPhantom() = default;
   ~TStackPhantom() override;
   TStackPhantom(const TStackPhantom&) = delete;
   TStackPhantom& operator=(const TStackPhantom&) = delete;
@@ -21,7 +21,7 @@ class TStackPhantom : public IStructurePool {
   // --- IStructurePool ---
   TGPStructure* Take(TGPStructure* owner, int classId, bool respectLimit) override;
   void Put(TGPStructure* structure) override;
-  // Frees every idle phantom and the effects registry (made again on the next draw).
+  // Frees every idle phantom.
   void Clear() override;
 
   // The first idle phantom of the class id (Carrion cleared, visible, given the owner, reset),
@@ -37,14 +37,8 @@ class TStackPhantom : public IStructurePool {
   TGPPhantom* Get(int i) const;  // EListError outside
   int Count() const { return static_cast<int>(items_.size()); }
 
-  // The effects image registry, made through the object classes on first use; nullptr when they
-  // make none.
-  IImageRegistry* Images();
-
  private:
-  TGPKernel* kernel_;
   std::vector<TGPPhantom*> items_;  // owned
-  std::unique_ptr<IImageRegistry> images_;
 };
 
 // Installs the phantom pool as the kernel's pool 1.
