@@ -64,7 +64,17 @@ void TStackPhantom::Clear() {
   for (TGPPhantom* p : items) delete p;
 }
 
-void InstallEffects(TGPKernel& kernel) { kernel.InstallPool(kPoolPhantom, std::make_unique<TStackPhantom>()); }
+void InstallEffects(TGPKernel& kernel) {
+  RegisterEffectClasses();
+  kernel.InstallPool(kPoolPhantom, std::make_unique<TStackPhantom>());
+}
+
+void RegisterEffectClasses() {
+  for (const reflect::ClassInfo* info :
+       {&TGPEffects::StaticClass(), &TGPPhantom::StaticClass(), &TGPPhantomMove::StaticClass()}) {
+    reflect::RegisterClass(*info);
+  }
+}
 
 TStackPhantom* PhantomPool(const TGPKernel* kernel) {
   return kernel != nullptr ? dynamic_cast<TStackPhantom*>(kernel->Pool(kPoolPhantom)) : nullptr;

@@ -41,8 +41,10 @@ class TStackPhantom : public IStructurePool {
   std::vector<TGPPhantom*> items_;  // owned
 };
 
-// Installs the phantom pool as the kernel's pool 1.
+// Installs the phantom pool as the kernel's pool 1 and registers the effect classes.
 void InstallEffects(TGPKernel& kernel);
+// Enters TGPEffects, TGPPhantom and TGPPhantomMove in the name table (idempotent).
+void RegisterEffectClasses();
 // The kernel's phantom pool; nullptr when pool 1 is another kind of pool.
 TStackPhantom* PhantomPool(const TGPKernel* kernel);
 

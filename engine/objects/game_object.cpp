@@ -108,7 +108,7 @@ TGPObject::TGPObject(TGPStructure* owner, int classId) : TGPMoveSprite(owner, cl
 TGPObject::~TGPObject() {
   held_.clear();
   levelDescription_.reset();
-  if (TGPStructure* weapon = weapon_.Get(); weapon != nullptr && kernel_ != nullptr) {
+  if (TGPStructure* weapon = weapon_.Get(); ownsWeapon_ && weapon != nullptr && kernel_ != nullptr) {
     // Teardown: back to the pool without raising the kernel's events.
     if (IStructurePool* pool = kernel_->Pool(kPoolWeapon)) pool->Put(weapon);
   }
