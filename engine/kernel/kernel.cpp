@@ -5,6 +5,7 @@
 
 #include "engine/core/command_executor.h"
 #include "engine/core/shared_routines.h"
+#include "engine/sound/register_sound.h"
 
 namespace gp {
 namespace {
@@ -84,6 +85,7 @@ TGPKernel::TGPKernel(const TKernelDevices& devices) : TGPStructure(nullptr, -1) 
   selectionMode = 1;
   variables_ = std::make_unique<TGPData>();
   soundDevice_ = devices.sound;
+  registerSound_ = std::make_unique<TDXRegisterSound>(devices.sound);
 
   soundState_ = std::make_unique<TSoundState>();
   soundState_->soundPresent = devices.sound != nullptr;
@@ -118,6 +120,7 @@ TGPKernel::~TGPKernel() {
   commandLine_.reset();
   executor_.reset();
   soundRegistry_ = nullptr;
+  registerSound_.reset();
   extra_.reset();
   if (spare_) spare_->Clear();
   spare_.reset();
@@ -556,6 +559,10 @@ void TGPKernel::CreateMusic() {
   } catch (...) {
     // Music stays unavailable.
   }
+}
+
+ISoundRegistry* TGPKernel::SoundRegistry() const {
+  return soundRegistry_ != nullptr ? soundRegistry_ : registerSound_.get();
 }
 
 void TGPKernel::PollMusic() {
