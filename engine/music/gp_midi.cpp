@@ -165,11 +165,13 @@ bool TGPMidi::Queue(const std::string& name, bool loop, int position) {
   return true;
 }
 
-std::function<std::unique_ptr<IMidiPlayer>()> FluidMidiFactory(platform::AudioDevice& audio, TGPKernel& kernel) {
-  return [&audio, &kernel]() -> std::unique_ptr<IMidiPlayer> {
-    return std::make_unique<TGPMidi>(
-        audio, [](int rate) { return MakeFluidSynthesiser(rate); },
-        [&kernel](const std::string& name, const std::string& message) { kernel.LogEvent(name, message); });
+std::function<std::unique_ptr<IMidiPlayer>()> KernelMidiFactory(platform::AudioDevice& audio, TGPKernel& kernel,
+                                                                 TSynthesiserFactory makeSynthesiser) {
+  if (!makeSynthesiser) makeSynthesiser = [](int rate) { return MakeFluidSynthesiser(rate); };
+  return [&audio, &kernel, makeSynthesiser]() -> std::unique_ptr<IMidiPlayer> {
+    return std::make_unique<TGPMidi>(audio, makeSynthesiser, [&kernel](const std::string& name, const std::string& message) {
+      kernel.LogEvent(name, message);
+    });
   };
 }
 

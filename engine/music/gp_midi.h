@@ -100,8 +100,9 @@ class TGPMidi : public IMidiPlayer {
 };
 
 class TGPKernel;
-// The kernel's music factory: a player on `audio` with the fluidsynth synthesiser and the
-// General MIDI sound font, logging through the kernel's LogEvent.
-std::function<std::unique_ptr<IMidiPlayer>()> FluidMidiFactory(platform::AudioDevice& audio, TGPKernel& kernel);
+// The kernel's music factory: a player on `audio` with the synthesiser (fluidsynth with the
+// General MIDI sound font unless another is given), logging through the kernel's LogEvent.
+std::function<std::unique_ptr<IMidiPlayer>()> KernelMidiFactory(platform::AudioDevice& audio, TGPKernel& kernel,
+                                                                 TSynthesiserFactory makeSynthesiser = {});
 
 }  // namespace gp

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "cmake/test_support/temp_folder.h"
+#include "engine/kernel/kernel.h"
 #include "engine/music/fake_synthesiser.h"
 #include "platform/audio_recording.h"
 #include "tools/audio_writers/midi_writer.h"
@@ -225,6 +226,36 @@ TEST(Midi, NoMusicWithoutASoundDeviceOrASynthesiser) {
       [&](const std::string& n, const std::string& m) { logs.push_back(n + ": " + m); });
   EXPECT_FALSE(noFont.FindDevices());
   EXPECT_EQ(logs, (std::vector<std::string>{"TGPMidi: No music: no sound font"}));
+}
+
+// The kernel's player: music from the music folder, refusals through the kernel's event log.
+TEST(Midi, TheKernelPlaysMusicAndLogsRefusals) {
+  MidiFixture f;
+  f.Write("bad.mid", "MThd");
+  TKernelDevices d;
+  d.startTimerThread = false;
+  TGPKernel kernel(d);
+  std::vector<std::string> events;
+  kernel.OnEventLog = [&](TGPStructure*, const std::string& name, const std::string& msg) {
+    events.push_back(name + ": " + msg);
+  };
+  kernel.SetMidiFactory(KernelMidiFactory(f.audio, kernel, [](int) { return std::make_unique<TFakeSynthesiser>(); }));
+  kernel.CreateMusic();
+  ASSERT_TRUE(kernel.SoundState().musicAvailable);
+  kernel.musicFolder = f.folder.path() + "/";
+  kernel.Music()->SetEnabled(true);
+  kernel.SetMusicAutoPlay(true);
+  EXPECT_TRUE(kernel.PlayMusic("bad.mid", 0, true));
+  kernel.PollMusic();
+  EXPECT_EQ(events, (std::vector<std::string>{"TGPMidi: Cannot play \"" + f.Path("bad.mid") + "\": not a MIDI file"}));
+  EXPECT_TRUE(kernel.PlayMusic("music.mid", 0, true));
+  kernel.PollMusic();
+  auto* player = static_cast<TGPMidi*>(kernel.Music());
+  EXPECT_EQ(player->GetMode(), kMidiPlaying);
+  kernel.Music()->PauseIfPlaying();  // the application lost the focus
+  EXPECT_EQ(player->GetMode(), kMidiPaused);
+  kernel.Music()->Play();  // and got it back
+  EXPECT_EQ(player->GetMode(), kMidiPlaying);
 }
 
 }  // namespace
