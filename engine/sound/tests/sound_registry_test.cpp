@@ -95,8 +95,7 @@ TEST(SoundRegistry, LoadsASoundByNameOnFirstUseAndKeepsIt) {
 
 TEST(SoundRegistry, TheLevelArchiveComesFirst) {
   SoundKernel k;
-  auto level = Archive(50);
-  k.kernel->levelArchive = level.get();
+  k.kernel->SetLevelArchives(Archive(50));
   ASSERT_NE(k.Registry().GetSound(0, 0, *k.kernel), nullptr);
   EXPECT_EQ(k.audio.sounds().begin()->second.pcm, Pcm(50));
 }
