@@ -126,6 +126,7 @@ void TGPMidi::SetEnabled(bool enabled) {
 
 void TGPMidi::Poll() {
   if (!enabled_) return;
+  if (open_ && running_ && playback_->MsPastEnd() >= kTailMs) audio_.StopStream(stream_);
   if (GetMode() != kMidiPlaying && !queue_.empty()) {
     TItemPlay item = std::move(queue_.front());
     queue_.pop_front();

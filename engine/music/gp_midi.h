@@ -41,6 +41,8 @@ enum TMidiMode : int {
 class TGPMidi : public IMidiPlayer {
  public:
   static constexpr int kSamplesPerSecond = 44100;
+  // A piece that ended is rendered this long for the notes to die away, then its stream rests.
+  static constexpr double kTailMs = 2000;
 
   // `audio` must outlive the player; the synthesiser is made on the first FindDevices.
   TGPMidi(platform::AudioDevice& audio, TSynthesiserFactory makeSynthesiser, TMidiLog log = {});

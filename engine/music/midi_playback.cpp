@@ -35,6 +35,7 @@ void TMidiPlayback::Seek(double ms) {
   positionMs_ = std::clamp(std::isfinite(ms) ? ms : 0.0, 0.0, song_.durationMs);
   synth_->Reset();
   next_ = 0;
+  msPastEnd_ = 0;
   // Bring every channel to the state it has at that time, without the notes.
   while (next_ < song_.events.size() && song_.events[next_].timeMs < positionMs_) {
     const TMidiEvent& e = song_.events[next_++];
@@ -45,6 +46,11 @@ void TMidiPlayback::Seek(double ms) {
 double TMidiPlayback::PositionMs() {
   std::lock_guard lock(mutex_);
   return positionMs_;
+}
+
+double TMidiPlayback::MsPastEnd() {
+  std::lock_guard lock(mutex_);
+  return msPastEnd_;
 }
 
 bool TMidiPlayback::Ended() {
@@ -72,7 +78,9 @@ void TMidiPlayback::Render(float* out, size_t frames) {
     }
     synth_->Render(out + 2 * done, run);
     done += run;
-    positionMs_ = std::min(positionMs_ + static_cast<double>(run) * msPerFrame_, song_.durationMs);
+    const double ms = positionMs_ + static_cast<double>(run) * msPerFrame_;
+    if (ms > song_.durationMs) msPastEnd_ += ms - std::max(positionMs_, song_.durationMs);
+    positionMs_ = std::min(ms, song_.durationMs);
   }
   SendDueEvents();
 }

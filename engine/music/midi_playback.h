@@ -21,6 +21,8 @@ class TMidiPlayback {
   void Seek(double ms);
   double PositionMs();
   bool Ended();
+  // How long the synthesiser's tails have sounded since the end.
+  double MsPastEnd();
   double DurationMs() const { return song_.durationMs; }
 
   // Renders `frames` frames and moves on; after the end only the synthesiser's tails sound.
@@ -38,6 +40,7 @@ class TMidiPlayback {
   double msPerFrame_;
   double positionMs_ = 0;
   size_t next_ = 0;  // the first event not sent yet
+  double msPastEnd_ = 0;
 };
 
 }  // namespace gp

@@ -174,6 +174,21 @@ TEST(Midi, PauseAndPlayGoOnWhereThePieceStood) {
   EXPECT_EQ(f.midi.GetPosition(), 0);
 }
 
+TEST(Midi, AnEndedPieceStopsAndItsStreamRestsAfterTheTails) {
+  MidiFixture f;
+  f.midi.Queue(f.Path("jingle.mid"), false, 0);
+  f.midi.Poll();
+  f.Hear(400);
+  EXPECT_EQ(f.midi.GetMode(), kMidiStopped);
+  f.midi.Poll();
+  EXPECT_TRUE(f.audio.IsStreamPlaying(f.midi.Stream()));  // the notes die away
+  f.Hear(static_cast<int>(TGPMidi::kTailMs));
+  f.midi.Poll();
+  EXPECT_FALSE(f.audio.IsStreamPlaying(f.midi.Stream()));
+  EXPECT_EQ(f.midi.GetMode(), kMidiStopped);
+  EXPECT_EQ(f.midi.GetPosition(), 300);
+}
+
 TEST(Midi, VolumesAreTheProgramsOwnGains) {
   MidiFixture f;
   TVolumeControl& v = f.midi.Volumes();
