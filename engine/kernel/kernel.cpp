@@ -248,10 +248,13 @@ void TGPKernel::Draw() {
     if (map_ != nullptr) map_->AsStructure().Draw();
     DrawNations();
     if (attached_) {
-      for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-        TGPStructure* s = attached_->Raw()[i];
-        if (s != nullptr && s->Visible()) s->Draw();
-      }
+      attached_->Walk([this](TGPStructure* s) {
+        if (auto* effect = dynamic_cast<IAttachedEffect*>(s)) {
+          effect->DrawFor(*this);
+        } else if (s->Visible()) {
+          s->Draw();
+        }
+      });
     }
     if (extra_) {
       for (size_t i = 0; i < extra_->Raw().size(); ++i) {
