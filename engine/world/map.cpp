@@ -74,7 +74,7 @@ void TGPMapElement::DrawAt(int dx, int dy) {
 }
 
 TListGPObject* TGPMapElement::AddObject(TGPObject* object) {
-  if (!objects_.AddUnique(object)) return nullptr;
+  if (objects_.AddUnique(object) == -1) return nullptr;
   LandLocked = true;
   return &objects_;
 }
