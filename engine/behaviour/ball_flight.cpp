@@ -21,11 +21,6 @@
 namespace gp {
 namespace {
 
-constexpr uint32_t kTurnUnsigned = 0x1;
-constexpr uint32_t kImmune = 0x4000;
-constexpr uint32_t kTurnSigned = 0x10000;
-constexpr uint32_t kTurnField = 0x20000;
-constexpr uint32_t kReversedOffset = 0x40000;
 constexpr int kBounceSound = 1;
 constexpr int kDefaultBlastRadius = 50;
 constexpr int kBottomWallPhantom = 1;
@@ -47,19 +42,19 @@ void TimedEffects(TGPObject& ball) {
   if ((c == kExplodingBallClass || c == kPiercingBallClass || c == kHeavyBallClass) && EffectClockExpired(ball)) {
     ChangeClassKeepingFrame(ball, kNormalBallClass);
   }
-  if (ball.HasKind(kKindSlowed | kReversedOffset) && EffectClockExpired(ball, true)) {
-    SetFlags(ball, kKindSlowed | kReversedOffset, false);
+  if (ball.HasKind(kKindSlowed | kKindReversedOffset) && EffectClockExpired(ball, true)) {
+    SetFlags(ball, kKindSlowed | kKindReversedOffset, false);
   }
   const int32_t p = ClassParam(ball);
-  if (ball.HasKind(kTurnUnsigned)) {
+  if (ball.HasKind(kKindTurnByParam)) {
     ball.SetDGCDirection(ball.GetDGCDirection() + ((p >> 8) & 0xFF));
-    CountEffect(ball, kTurnUnsigned);
-  } else if (ball.HasKind(kTurnField)) {
+    CountEffect(ball, kKindTurnByParam);
+  } else if (ball.HasKind(kKindTurnField)) {
     ball.SetDGCDirection(ball.GetDGCDirection() + static_cast<int16_t>(p & 0xFFFF));
-    CountEffect(ball, kTurnField);
-  } else if (ball.HasKind(kTurnSigned)) {
+    CountEffect(ball, kKindTurnField);
+  } else if (ball.HasKind(kKindTurnSigned)) {
     ball.SetDGCDirection(ball.GetDGCDirection() + static_cast<int16_t>(p & 0xFFFF));
-    CountEffect(ball, kTurnSigned);
+    CountEffect(ball, kKindTurnSigned);
   }
 }
 
@@ -148,7 +143,7 @@ bool CollectForMoveRequests(TGPObject& ball, bool queue) {
     const int c = o->ClassId();
     if (InClassSet(BallIgnores(), c)) return true;
     if (o->AnimationCondition() == 3 && !(IsWanderingClass(c) && o->Ord_Default() == 4)) return true;
-    return IsBallClass(c) && o->HasKind(kImmune);
+    return IsBallClass(c) && o->HasKind(kKindImmune);
   });
   if (ball.ClassId() == kExplodingBallClass) SetOffBricksAround(ball, items);
   TGPKernel* kernel = ball.Kernel();
@@ -166,7 +161,7 @@ void ResolveHits(TGPObject& ball, const TRect& area, std::vector<TGPObject*>& st
   if (struck.empty() || !OverlapRect(ball.GetBounds(), area)) return;
   const TRect ballRect = ball.GetBounds();
   const int normal = DirectionBetweenRects(area, ballRect, ballRect, 3, true);
-  SetFlags(ball, kTurnField | kTurnSigned, false);
+  SetFlags(ball, kKindTurnField | kKindTurnSigned, false);
   const bool piercing = ball.ClassId() == kPiercingBallClass;
   const std::vector<TGPObject*> objects = struck;
   for (TGPObject* o : objects) {
@@ -230,7 +225,7 @@ bool PaddleBounce(TGPObject& ball, TGPObject& paddle, int normal) {
   const int cy = (r.top + r.bottom) / 2;
   const int bx = ball.GetX() + ball.PatternWidth() / 2;
   const int by = ball.GetY() + ball.PatternHeight() / 2;
-  const bool reversed = ball.HasKind(kReversedOffset);
+  const bool reversed = ball.HasKind(kKindReversedOffset);
   // A paddle without width or height gives no offset.
   auto offsetOnX = [&](int k) {
     const int w = r.right - r.left;
@@ -278,8 +273,8 @@ bool PaddleBounce(TGPObject& ball, TGPObject& paddle, int normal) {
     SetFlags(ball, kKindSpeedUp, true);
   }
   ball.Accelerate();
-  if (!ball.HasKind(kImmune) && std::fabs(paddle.GetDGCVelocityX()) > 20 / 1.8 / SpinDivisor(difficulty)) {
-    SetFlags(ball, kTurnSigned, true);
+  if (!ball.HasKind(kKindImmune) && std::fabs(paddle.GetDGCVelocityX()) > 20 / 1.8 / SpinDivisor(difficulty)) {
+    SetFlags(ball, kKindTurnSigned, true);
     ball.effectLimit = 30;
     ball.effectTicks = 0;
     const int16_t spin = cx - bx >= 0 ? 2 : -2;
@@ -300,11 +295,11 @@ void MonsterReaction(TGPObject& ball, TGPObject& monster) {
   if (p == 0) return;
   const int low = static_cast<int16_t>(p & 0xFFFF);
   const double speed = std::hypot(ball.GetDGCVelocityX(), ball.GetDGCVelocityY());
-  if (low == 2 && !ball.HasKind(kImmune)) {
+  if (low == 2 && !ball.HasKind(kKindImmune)) {
     ball.effectLimit = static_cast<int16_t>((p >> 16) & 0xFF);
     ball.effectTicks = 0;
     SetClassParam(ball, p);
-    SetFlags(ball, kTurnUnsigned, true);
+    SetFlags(ball, kKindTurnByParam, true);
   } else if (low == 3) {
     ball.SetSpeedOnly(speed);
     ball.SetDGCDirection(64 + static_cast<int>(RoundEven(RandomSigned(100, 10))));
@@ -359,7 +354,7 @@ bool WallBounce(TGPObject& ball) {
   } else {
     return false;
   }
-  SetFlags(ball, kTurnField | kTurnSigned, false);
+  SetFlags(ball, kKindTurnField | kKindTurnSigned, false);
   if (sound) PostSoundAt(ball, kBounceSound);
   return true;
 }
@@ -367,7 +362,7 @@ bool WallBounce(TGPObject& ball) {
 // ---------------------------------------------------------------- the routine
 
 void BallRoutine(TGPObject& ball, uint8_t pass, const TRect& area, TListStructure* list) {
-  if (ball.HasKind(kImmune)) CountEffect(ball, kImmune);
+  if (ball.HasKind(kKindImmune)) CountEffect(ball, kKindImmune);
   bool bounced = false;
   if (pass == 1) {
     std::vector<TGPObject*> struck;

@@ -17,10 +17,6 @@ namespace gp {
 namespace {
 
 constexpr int kTopLine = 24;
-constexpr uint32_t kInvertX = 0x20;
-constexpr uint32_t kInvertY = 0x40;
-constexpr uint32_t kFastAccel = 0x400;
-constexpr uint32_t kHovers = 0x100;
 constexpr int kWallSound = 7;
 constexpr int kCeilingSound = 8;
 constexpr int kDirectMode = 2;
@@ -98,7 +94,7 @@ void PaddleSteeringRoutine(TGPObject& paddle, uint8_t, const TRect&, TListStruct
     SetFlags(paddle, kKindFrozen, false);
   }
   // 2. Inverted controls run on the class's effect clock.
-  if (paddle.HasKind(kInvertX | kInvertY) && EffectClockExpired(paddle)) SetFlags(paddle, kInvertX | kInvertY, false);
+  if (paddle.HasKind(kKindInvertX | kKindInvertY) && EffectClockExpired(paddle)) SetFlags(paddle, kKindInvertX | kKindInvertY, false);
 
   // 3. The request is consumed once.
   int dx = static_cast<int16_t>(order->paramB & 0xFFFF);
@@ -106,13 +102,13 @@ void PaddleSteeringRoutine(TGPObject& paddle, uint8_t, const TRect&, TListStruct
   int dy = static_cast<int16_t>(order->paramC & 0xFFFF);
   order->paramB = 0;
   order->paramC = 0;
-  if (paddle.HasKind(kInvertX)) dx = -dx;
-  if (paddle.HasKind(kInvertY)) dy = -dy;
+  if (paddle.HasKind(kKindInvertX)) dx = -dx;
+  if (paddle.HasKind(kKindInvertY)) dy = -dy;
 
   // 4. The velocity step.
   double vx = paddle.GetDGCVelocityX();
   double vy = paddle.GetDGCVelocityY();
-  const double m = paddle.HasKind(kKindSlowAccel) ? 1 / 4.5 : paddle.HasKind(kFastAccel) ? 4.5 : 1.0;
+  const double m = paddle.HasKind(kKindSlowAccel) ? 1 / 4.5 : paddle.HasKind(kKindFastAccel) ? 4.5 : 1.0;
   const double acceleration = paddle.GetAcceleration();
   const int width = MapPixels(paddle.Kernel()).x;
   const TRect& c = paddle.collision;
@@ -129,7 +125,7 @@ void PaddleSteeringRoutine(TGPObject& paddle, uint8_t, const TRect&, TListStruct
       order->counter = 0;
       paddle.SetY(bottom);
     }
-    if (paddle.HasKind(kHovers)) order->counter = 2;
+    if (paddle.HasKind(kKindHovers)) order->counter = 2;
   }
   if (first && paddle.HasKind(kKindFreePaddle)) {
     if (dy >= 0) {
@@ -156,7 +152,7 @@ void PaddleSteeringRoutine(TGPObject& paddle, uint8_t, const TRect&, TListStruct
     const bool direct = mode == kDirectMode;
     auto directScale = [&](double v) {
       if (paddle.HasKind(kKindSlowAccel)) return v / 4.5;
-      if (paddle.HasKind(kFastAccel)) return v * 4.5;
+      if (paddle.HasKind(kKindFastAccel)) return v * 4.5;
       return v;
     };
     if (dx > 0) {

@@ -19,12 +19,6 @@
 namespace gp {
 namespace {
 
-constexpr uint32_t kImmune = 0x4000;
-constexpr uint32_t kInvertX = 0x20;
-constexpr uint32_t kInvertY = 0x40;
-constexpr uint32_t kFastAccel = 0x400;
-constexpr uint32_t kTurnField = 0x20000;
-constexpr uint32_t kReversedOffset = 0x40000;
 constexpr int kCompanionClass = 2;
 constexpr int kCompanionSpentCondition = 6;
 constexpr int kPrizeBatchLimit = 9;
@@ -216,7 +210,7 @@ bool RunPrizeEffect(int effect, TGPObject& catcher, TGPObject& prize) {
     case 6:
       ForEachBall(kernel, [](TGPObject& b) {
         ChangeClassKeepingFrame(b, kExplodingBallClass);
-        SetFlags(b, kImmune, true);
+        SetFlags(b, kKindImmune, true);
         ResetEffectClock(b);
       });
       break;
@@ -252,32 +246,32 @@ bool RunPrizeEffect(int effect, TGPObject& catcher, TGPObject& prize) {
     case 16: paddle.SetFrame(paddle.frameRow - 1); break;
     case 17: SetFlags(paddle, kKindFrozen, true); break;
     case 19:
-      SetFlags(paddle, kInvertX, true);
+      SetFlags(paddle, kKindInvertX, true);
       ResetEffectClock(paddle);
       break;
     case 20:
-      SetFlags(paddle, kInvertY, true);
+      SetFlags(paddle, kKindInvertY, true);
       ResetEffectClock(paddle);
       break;
     case 21:
       if (paddle.HasKind(kKindSlowAccel)) {
         SetFlags(paddle, kKindSlowAccel, false);
       } else {
-        SetFlags(paddle, kFastAccel, true);
+        SetFlags(paddle, kKindFastAccel, true);
       }
       break;
     case 22:
       ForEachBall(kernel, [](TGPObject& b) {
-        SetFlags(b, kReversedOffset, true);
+        SetFlags(b, kKindReversedOffset, true);
         ResetEffectClock(b);
       });
       break;
     case 23:
-      if (paddle.HasKind(kFastAccel)) {
-        SetFlags(paddle, kFastAccel, false);
+      if (paddle.HasKind(kKindFastAccel)) {
+        SetFlags(paddle, kKindFastAccel, false);
       } else {
         SetFlags(paddle, kKindSlowAccel, true);
-        SetFlags(paddle, kKindCatch | kFastAccel, false);
+        SetFlags(paddle, kKindCatch | kKindFastAccel, false);
       }
       break;
     case 24:
@@ -314,7 +308,7 @@ bool RunPrizeEffect(int effect, TGPObject& catcher, TGPObject& prize) {
         ChangeClassKeepingFrame(b, kHeavyBallClass);
         ResetEffectClock(b);
         SetFlags(b, kKindSpeedUp, true);
-        SetFlags(b, kImmune, true);
+        SetFlags(b, kKindImmune, true);
         b.Accelerate();
         b.Accelerate();
       });
@@ -326,7 +320,7 @@ bool RunPrizeEffect(int effect, TGPObject& catcher, TGPObject& prize) {
     case 36:
       if (!BrickWalker(kernel)) return false;
       break;
-    case 50: ForEachBall(kernel, [](TGPObject& b) { SetFlags(b, kTurnField, true); }); break;
+    case 50: ForEachBall(kernel, [](TGPObject& b) { SetFlags(b, kKindTurnField, true); }); break;
     case 52: SetFlags(paddle, kKindArmed, false); break;
     case 53: SetFlags(paddle, kKindFreePaddle, false); break;
     case 54: SetFlags(paddle, kKindCatch, false); break;

@@ -19,9 +19,6 @@
 namespace gp {
 namespace {
 
-constexpr uint32_t kImmune = 0x4000;
-constexpr uint32_t kTurnSigned = 0x10000;
-constexpr uint32_t kTurnField = 0x20000;
 
 TRect Enlarged(const TRect& r, int by) { return TRect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
@@ -136,10 +133,10 @@ void DeflectorFieldRoutine(TGPObject& field, uint8_t, const TRect&, TListStructu
   const std::vector<TGPObject*> near = list.Raw();
   list.Clear();
   for (TGPObject* ball : near) {
-    if (!IsBallClass(ball->ClassId()) || ball->HasKind(kTurnField) || ball->HasKind(kImmune)) continue;
+    if (!IsBallClass(ball->ClassId()) || ball->HasKind(kKindTurnField) || ball->HasKind(kKindImmune)) continue;
     if (mode != 2 && !OverlapRect(ball->GetBounds(), area)) continue;
-    SetFlags(*ball, kTurnSigned, false);
-    SetFlags(*ball, kTurnField, true);
+    SetFlags(*ball, kKindTurnSigned, false);
+    SetFlags(*ball, kKindTurnField, true);
     const int range = (p >> 16) & 0xFF;
     const int turn = range > 0 ? static_cast<int>(std::trunc(RandomSigned(range, 1))) : 0;
     ball->effectLimit = static_cast<int16_t>((static_cast<uint32_t>(p) >> 24) & 0xFF);

@@ -14,7 +14,6 @@
 namespace gp {
 namespace {
 
-constexpr uint32_t kImmune = 0x4000;
 
 int Bits16To23(int32_t p) { return (p >> 16) & 0xFF; }
 int Bits24To31(int32_t p) { return (static_cast<uint32_t>(p) >> 24) & 0xFF; }
@@ -94,7 +93,7 @@ void TurningDrifterRoutine(TGPObject& o, uint8_t, const TRect&, TListStructure*)
   if (o.effectTicks < o.effectLimit) {
     ++o.effectTicks;
   } else {
-    SetFlags(o, kImmune, false);
+    SetFlags(o, kKindImmune, false);
   }
   o.SetDGCDirection(o.GetDGCDirection() + o.turn);
   Drift(o, false);

@@ -108,7 +108,9 @@ TEST_F(PrizeTest, FlagEffectsOnThePaddle) {
     paddle->General()->AddParamInt1 = 0x00050009;  // a running clock
     EXPECT_TRUE(RunPrizeEffect(c.effect, *paddle, *prize));
     EXPECT_EQ(paddle->Kind(), c.after) << c.effect << " from " << c.before;
-    if (c.effect == 19 || c.effect == 20) EXPECT_EQ(paddle->General()->AddParamInt1, 9) << c.effect;
+    if (c.effect == 19 || c.effect == 20) {
+      EXPECT_EQ(paddle->General()->AddParamInt1, 9) << c.effect;
+    }
   }
 }
 
@@ -134,7 +136,9 @@ TEST_F(PrizeTest, FlagAndClassEffectsOnEveryBall) {
       EXPECT_EQ(b->Kind(), c.flags) << c.effect;
       EXPECT_EQ(b->ClassId(), c.classId) << c.effect;
     }
-    if (c.effect != 50) EXPECT_EQ(balls[0]->General()->AddParamInt1, 3) << c.effect;  // clock reset
+    if (c.effect != 50) {
+      EXPECT_EQ(balls[0]->General()->AddParamInt1, 3) << c.effect;  // clock reset
+    }
   }
 }
 
