@@ -1,7 +1,7 @@
 // One 800 x 600 frame of the brick game's engine: a full background, 300 sprites of 32 x 32 with
 // colour keys (frames of one sheet) and 40 rows of 24 keyed glyphs, drawn by the engine's
 // surfaces in both formats, optionally presented through the draw device, and composed by pixman
-// (keys as alpha 0 or 255, OVER). Run: ./dev bench engine_frame
+// (keys as alpha 0 or 255, OVER). Run: ./dev bench Frame
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
