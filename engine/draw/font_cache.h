@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide cache of opened fonts: every font description with an equal key shares one
-// opened SDL2_ttf font, found through fontconfig by face name, weight and slant. Fonts stay open
+// opened SDL2_ttf font, found by face name, weight and slant (platform/font_files.h). Fonts stay open
 // until the cache is cleared (at exit).
 #include <cstdint>
 #include <memory>
