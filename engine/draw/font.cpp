@@ -66,7 +66,10 @@ int TGPFont::PixelHeight() const {
 TFontKey TGPFont::Key() const { return TFontKey{name_, size_, style_, charSet_, PixelHeight()}; }
 
 TFontHandle* TGPFont::GetHandle() {
-  if (handle_ == nullptr) handle_ = FontCache().Get(Key());
+  if (handle_ == nullptr || generation_ != FontCache().Generation()) {
+    handle_ = FontCache().Get(Key());
+    generation_ = FontCache().Generation();
+  }
   return handle_;
 }
 

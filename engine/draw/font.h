@@ -81,6 +81,7 @@ class TGPFont : public reflect::Reflected {
   uint8_t style_ = 0;
   uint8_t charSet_ = 0;
   TFontHandle* handle_ = nullptr;
+  uint32_t generation_ = 0;  // the cache's generation when handle_ was taken
 };
 
 // Registers TGPFont for creation by name (idempotent).

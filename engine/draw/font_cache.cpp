@@ -51,7 +51,10 @@ TFontHandle* TFontCache::Get(const TFontKey& key) {
   return entries_.back().second.get();
 }
 
-void TFontCache::Clear() { entries_.clear(); }
+void TFontCache::Clear() {
+  entries_.clear();
+  ++generation_;
+}
 
 TFontCache& FontCache() {
   static TFontCache cache;

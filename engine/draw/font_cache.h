@@ -44,11 +44,14 @@ class TFontCache {
   // The entry of an equal key, or nullptr.
   TFontHandle* Find(const TFontKey& key) const;
   size_t Count() const { return entries_.size(); }
-  // Closes every font.
+  // Closes every font; handles given out before are stale (see Generation).
   void Clear();
+  // Changes with every Clear, so that fonts can tell a kept handle is gone.
+  uint32_t Generation() const { return generation_; }
 
  private:
   std::vector<std::pair<TFontKey, std::unique_ptr<TFontHandle>>> entries_;
+  uint32_t generation_ = 0;
 };
 
 TFontCache& FontCache();

@@ -51,6 +51,9 @@ TEST(Font, EqualFontsShareOneOpenedFont) {
   b.SetSize(12);
   EXPECT_EQ(b.GetHandle(), a.GetHandle());
   FontCache().Clear();
+  EXPECT_NE(a.GetHandle(), nullptr);  // opened again, not the closed one
+  EXPECT_EQ(FontCache().Count(), 1u);
+  FontCache().Clear();
 }
 
 TEST(Font, PublishedPropertiesInOrderWithDefaults) {
