@@ -110,6 +110,7 @@ TGPKernel::~TGPKernel() {
   if (OnDestroy) OnDestroy(this);
   FreeNations();
   ReleaseAttachedStructures();
+  FreeExtraStructures();
   if (map_ != nullptr) map_->ClearMap();
   map_ = nullptr;
   ownedMap_.reset();
@@ -118,7 +119,6 @@ TGPKernel::~TGPKernel() {
   commandLine_.reset();
   executor_.reset();
   soundRegistry_ = nullptr;
-  extra_.reset();
   if (spare_) spare_->Clear();
   spare_.reset();
   g_hoverKernel = nullptr;
@@ -281,9 +281,7 @@ void TGPKernel::DrawForms() {
   if (mouse_ != nullptr) mouse_->hoverTracking = true;
   active->Draw();
   if (mouse_ != nullptr) {
-    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) {
-      if (w->CursorKind() != -1) SetCursorKind(w->CursorKind());
-    }
+    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) SetCursorKind(w->CursorKind());
   }
 }
 
@@ -360,8 +358,14 @@ void TGPKernel::ReleaseAttachedStructures() {
   }
 }
 
-void TGPKernel::ClearLevel() {
+void TGPKernel::FreeExtraStructures() {
+  // The HUD widgets go before the variables they show.
+  if (extra_) extra_->Clear();
   extra_.reset();
+}
+
+void TGPKernel::ClearLevel() {
+  FreeExtraStructures();
   spare_->Clear();
   FreeNations();
   ReleaseAttachedStructures();

@@ -39,6 +39,7 @@ struct ClassInfo;
 // Arguments of an event beyond its sender (key code, shift state, mouse position ...).
 struct EventArgs {
   int64_t a = 0, b = 0, c = 0, d = 0;
+  void* data = nullptr;  // the event's by-reference argument (a key code ...), when it has one
 };
 
 // The event type a handler is written for, and that an event property takes: binding by name
