@@ -117,6 +117,7 @@ TGPKernel::~TGPKernel() {
   if (OnDestroy) OnDestroy(this);
   FreeNations();
   ReleaseAttachedStructures();
+  FreeExtraStructures();
   if (map_ != nullptr) map_->ClearMap();
   map_ = nullptr;
   ownedMap_.reset();
@@ -126,7 +127,6 @@ TGPKernel::~TGPKernel() {
   executor_.reset();
   soundRegistry_ = nullptr;
   registerSound_.reset();
-  extra_.reset();
   if (spare_) spare_->Clear();
   spare_.reset();
   g_hoverKernel = nullptr;
@@ -296,9 +296,7 @@ void TGPKernel::DrawForms() {
   if (mouse_ != nullptr) mouse_->hoverTracking = true;
   active->Draw();
   if (mouse_ != nullptr) {
-    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) {
-      if (w->CursorKind() != -1) SetCursorKind(w->CursorKind());
-    }
+    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) SetCursorKind(w->CursorKind());
   }
 }
 
@@ -375,8 +373,14 @@ void TGPKernel::ReleaseAttachedStructures() {
   }
 }
 
-void TGPKernel::ClearLevel() {
+void TGPKernel::FreeExtraStructures() {
+  // The HUD widgets go before the variables they show.
+  if (extra_) extra_->Clear();
   extra_.reset();
+}
+
+void TGPKernel::ClearLevel() {
+  FreeExtraStructures();
   spare_->Clear();
   FreeNations();
   ReleaseAttachedStructures();

@@ -252,6 +252,7 @@ class TGPKernel : public TGPStructure {
   TListAskMove& MoveRequests() { return *moveRequests_; }
   TGP_CMD0& Executor() { return *executor_; }
   TGPData& Variables() { return *variables_; }
+  // The extra structures (the HUD widgets): the list owns them and frees them with itself.
   TListStructure* ExtraStructures() const { return extra_.get(); }
   void SetExtraStructures(std::unique_ptr<TListStructure> list) { extra_ = std::move(list); }
   TListStructure& SpareStructures() { return *spare_; }
@@ -288,6 +289,8 @@ class TGPKernel : public TGPStructure {
   void AnimateForms();
   void ExecuteCommandLine();
   void ReleaseAttachedStructures();
+  // Frees the extra structures (the HUD widgets) with their list.
+  void FreeExtraStructures();
   void FreeNations();
   void MakeLevelRegistries();
 
