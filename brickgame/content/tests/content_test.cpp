@@ -1,0 +1,222 @@
+// The packed archives hold every name the game looks up, spelled as it spells them, and what
+// the names point at reads back through the engine's own readers.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/data/bitmap.h"
+#include "engine/data/class_lists.h"
+#include "engine/data/data_stream.h"
+#include "engine/data/level_stream.h"
+#include "engine/data/resource.h"
+#include "platform/files.h"
+
+namespace {
+
+const std::string kResource = GLENDRIX_RESOURCE_DIR;
+const char* const kLanguages[] = {"407", "409", "419", "40C"};
+const char* const kStates[] = {"Birth", "Quietness", "Work", "Move", "Attack", "Death"};
+
+std::unique_ptr<gp::TGPResource> Open(const std::string& name) {
+  auto archive = std::make_unique<gp::TGPResource>(kResource + "/" + name, gp::fm::OpenRead);
+  EXPECT_EQ(archive->Status(), 0) << name;
+  return archive;
+}
+
+bool Has(gp::TGPResource& archive, const std::string& collection, const std::string& item) {
+  gp::TGPHashCollection* c = archive.GetCollection(collection);
+  return c && c->Find(item) != nullptr;
+}
+
+// The lines of the description text behind the interface header.
+std::vector<std::string> DescriptionLines(gp::TGPResource& archive) {
+  EXPECT_TRUE(archive.SeekItem("Forms", "GPInterface"));
+  gp::TLevelHeader header;
+  archive.ReadBuffer(header.bytes.data(), gp::kLevelHeaderSize);
+  EXPECT_EQ(header.Signature(), "ZQK");
+  EXPECT_EQ(header.Version(), 1);
+  archive.ReadInt32();
+  std::string rest(static_cast<size_t>(archive.Remaining()), '\0');
+  archive.ReadBuffer(rest.data(), static_cast<int64_t>(rest.size()));
+  std::vector<std::string> lines;
+  std::istringstream in(rest);
+  for (std::string line; std::getline(in, line) && line != "\r";) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("object ", 0) != 0 && line != "end" && line.find('=') == std::string::npos) break;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(GlendrixContent, TheMainArchiveHoldsEveryTextInFourLanguages) {
+  auto archive = Open("Glendrix.gpr");
+  std::vector<std::string> names = {"Subject", "Player", "Difficulty", "TL_MsgSubject", "Title_Key", "Count", "Level"};
+  for (int n : {3, 4, 7, 8, 9, 10, 26, 27}) {
+    names.push_back("Message_" + std::to_string(n));
+    names.push_back("Title_Message_" + std::to_string(n));
+  }
+  names.push_back("Title_Message_15");
+  for (int n = 1; n <= 10; ++n) names.push_back("Medal_" + std::to_string(n));
+  for (int n = 1; n <= 19; ++n) names.push_back("Rank_" + std::to_string(n));
+  for (const char* language : kLanguages) {
+    for (const auto& name : names) {
+      EXPECT_FALSE(archive->ReadString("Strings", name + "_" + language).empty()) << name << "_" << language;
+    }
+    // The help panel fills 16 rows from the key titles.
+    std::string titles = archive->ReadString("Strings", std::string("Title_Key_") + language);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), '\n'), 16) << language;
+  }
+  // Russian is stored in code page 1251.
+  EXPECT_EQ(archive->ReadString("Strings", "Player_419"), "\xc8\xe3\xf0\xee\xea");
+  ASSERT_TRUE(archive->SeekItem("Strings", "PixSetGP"));
+  gp::ClassLists lists;
+  EXPECT_EQ(gp::LoadClassLists("", archive.get(), lists), 0);
+  EXPECT_EQ(lists.cursors[0], "Arrow");
+  EXPECT_TRUE(Has(*archive, "Cursors", "Arrow"));
+  EXPECT_TRUE(Has(*archive, "BMP_Cursors", "Cursor_Arrow"));
+}
+
+TEST(GlendrixContent, EveryFormAndWidgetIsDescribedWithItsPictures) {
+  auto archive = Open("Glendrix.gpr");
+  std::vector<std::string> lines = DescriptionLines(*archive);
+  // The description in the archive is the source's, line by line.
+  auto source = platform::ReadWholeFile(GLENDRIX_FORMS_SOURCE);
+  ASSERT_TRUE(source);
+  EXPECT_NE(source->find(lines.back()), std::string::npos);
+  std::set<std::string> named, classes;
+  std::set<std::string> pictures;
+  for (const auto& line : lines) {
+    if (line.rfind("Name=", 0) == 0) named.insert(line.substr(5));
+    if (line.rfind("object ", 0) == 0) classes.insert(line.substr(line.find(':') + 1));
+    if (line.rfind("Paint='", 0) == 0) pictures.insert(line.substr(7, line.size() - 8));
+  }
+  for (const char* name :
+       {"Logo", "MainPanel", "NewGames", "OptionPanel", "Help", "Load_Games", "Credits", "MessageBox", "Pause",
+        "BT_NewGames", "TB_Updata", "BT_Hall_of_glory", "TB_Start_NewGame", "L_CurrentSubject", "Lb_Subject",
+        "Lb_Player", "Lb_Difficulty", "TL_MsgSubject", "Ed_User_Name", "CB_Difficulty_1", "CB_Difficulty_2",
+        "CB_Difficulty_3", "Im_PreViewSubject", "CG_ListSubject", "Acr_Panel_PreView", "lb_Message_PreView",
+        "CB_cWav", "CB_cMIDI", "CB_cMouse", "CB_cJoystick", "TB_WavValue", "TB_MIDIValue", "TB_Start_Option",
+        "TB_Option_Option", "CG_KeyAssigns", "TB_Cancel_Help", "CG_KeyHelp", "CG_ExpanKeyHelp", "TB_Cancel_Load",
+        "TB_Credits_Cancel", "L_Name_PRG", "L_Version_PRG", "L_Copyright_PRG", "TGrid_Credits", "Ed_Text",
+        "Ed_Title", "Image_Message", "Ok_Message", "Cancel_Message"})
+    EXPECT_TRUE(named.count(name)) << name;
+  for (int n = 1; n <= 6; ++n) {
+    for (const char* prefix : {"Im_Load_", "Lb_Load_", "Lb_Load_Count_", "Lb_Load_Level_"})
+      EXPECT_TRUE(named.count(prefix + std::to_string(n))) << prefix << n;
+  }
+  for (const auto& c : classes) {
+    EXPECT_TRUE(c == "TGPForm" || c == "TGPLabel" || c == "TGPButton" || c == "TGPCheckBox" || c == "TGPTrackBar" ||
+                c == "TGPCustomGrid" || c == "TGPEdit" || c == "TGPImage")
+        << c;
+  }
+  pictures.insert({"Acr_MessageBox", "Win_Button_Ok", "Win_Button_Cancel", "Save_Default", "Score_stealer",
+                   "Better_then_best", "private", "generalissimo", "MessageImage_3", "MessageImage_9",
+                   "MessageImage_27"});
+  for (const auto& p : pictures) {
+    std::unique_ptr<gp::TGPBitmap> bitmap;
+    EXPECT_EQ(archive->ReadBitmap("BMP", p, bitmap), 0) << p;
+  }
+}
+
+TEST(GlendrixContent, TheSoundListNamesSoundsOfBothArchives) {
+  auto main = Open("Glendrix.gpr");
+  auto level = Open("Classic.gpr");
+  ASSERT_TRUE(main->SeekItem("Strings", "ListWave"));
+  int32_t bases[7];
+  for (int32_t& b : bases) b = main->ReadInt32();
+  EXPECT_EQ(bases[6], 0);  // the interface's sounds are numbers 0 and 1
+  std::vector<std::string> lines;
+  gp::ReadStringListText(*main, lines);
+  ASSERT_GE(lines.size(), 65u);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    if (lines[n].empty()) continue;
+    EXPECT_TRUE(Has(*level, "Wav", lines[n])) << n << " " << lines[n];
+    if (n < 10) EXPECT_TRUE(Has(*main, "Wav", lines[n])) << lines[n];
+  }
+}
+
+TEST(GlendrixContent, TheConfigurationRecordsReadAtFullSize) {
+  auto archive = Open("Glendrix.gpr");
+  ASSERT_TRUE(archive->SeekItem("Cfg", "DataStream"));
+  gp::TDataStream data("", archive.get(), gp::GameDataSignature(), gp::fm::OpenRead);
+  const std::pair<const char*, int32_t> records[] = {
+      {"GPCfg", 40}, {"KeyAssignList", 432}, {"KeyChange_Mouse", 36}, {"KeyChange_Joystick", 36}};
+  for (const auto& [name, size] : records) {
+    ASSERT_TRUE(archive->SeekItem("Cfg", name)) << name;
+    gp::TRecordHead head;
+    std::vector<uint8_t> buffer(static_cast<size_t>(size));
+    EXPECT_EQ(data.ReadHead(head), size) << name;
+    EXPECT_EQ(data.ReadData(buffer.data(), size), size) << name;
+    if (std::string(name) == "KeyAssignList") EXPECT_EQ(buffer[4 * 3 * 4], 32);  // button 1: Space
+  }
+  EXPECT_FALSE(data.Failed());
+  uint8_t layout[208];
+  EXPECT_TRUE(archive->ReadRecord("Cfg", "MsgPos", sizeof layout, layout));
+  EXPECT_EQ(layout[16], 150);  // the text's Left
+}
+
+TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
+  auto set = Open("Classic.lv");
+  EXPECT_EQ(set->ReadInteger("Default", "TypeIG"), 677787);
+  std::unique_ptr<gp::TGPBitmap> preview;
+  EXPECT_EQ(set->ReadBitmap("PreView_Level", "Classic", preview), 0);
+  ASSERT_TRUE(set->SeekItem("Subjects", "Subject"));
+  gp::TLevelHeader header = gp::TLevelHeader::Make("ZQK", 0, "");
+  gp::TLevelStream levels("", set.get(), header, gp::fm::OpenRead);
+  ASSERT_EQ(levels.Status(), 0);
+  EXPECT_LE(header.Caption().size(), 20u);
+  EXPECT_EQ(header.CompanionArchive(), "Classic.gpr");
+  EXPECT_EQ(levels.Interface().width, 576);
+  ASSERT_GE(levels.GetLevelCount(), 20);
+
+  auto level = Open(header.CompanionArchive());
+  EXPECT_EQ(level->ReadInteger("Default", "TLC"), levels.GetLevelCount() - 1);
+  ASSERT_TRUE(level->SeekItem("Strings", "PixSetGP"));
+  gp::ClassLists lists;
+  ASSERT_EQ(gp::LoadClassLists("", level.get(), lists), 0);
+  std::vector<std::string> music;
+  ASSERT_TRUE(level->SeekItem("Strings", "MIDI_List"));
+  gp::ReadStringListText(*level, music);
+  ASSERT_FALSE(music.empty());
+  for (const auto& piece : music) EXPECT_TRUE(platform::ReadWholeFile(kResource + "/MIDI/" + piece)) << piece;
+  for (const auto& panel : levels.Interface().panels) {
+    EXPECT_TRUE(Has(*level, "Classes_Interface", gp::ClassName(lists.interfaces, panel.classId))) << panel.classId;
+  }
+  for (int effect : {2, 3, 12, 16, 17, 18, 19, 23, 24, 25, 26, 27}) {
+    std::string name = gp::ClassName(lists.effects, effect);
+    EXPECT_TRUE(Has(*level, "Classes_Effects", name) && Has(*level, "BMP_Effects", name)) << effect;
+  }
+
+  std::set<int32_t> classes;
+  for (int32_t slot = 0; slot < levels.GetLevelCount(); ++slot) {
+    auto l = levels.ReadLevel(slot);
+    EXPECT_FALSE(l->name.empty());
+    EXPECT_EQ(l->paddleLineHeight, 490);
+    EXPECT_GE(l->ballLimit, 2);
+    ASSERT_FALSE(l->elements.empty());
+    EXPECT_TRUE(Has(*level, "Classes_MapElement", gp::ClassName(lists.elements, l->elements[0].a))) << slot;
+    std::map<int32_t, std::set<int32_t>> strengths;
+    for (auto& nation : l->nations.nations) {
+      for (int32_t i = 0; i < nation.GetCount(); ++i) {
+        classes.insert(nation.Item(i).classId);
+        strengths[nation.key].insert(nation.Item(i).Toughness);
+      }
+    }
+    EXPECT_EQ(l->nations.FindOrAdd(3).Item(0).classId, 1) << slot;
+    EXPECT_EQ(l->nations.FindOrAdd(4).Item(0).classId, 62) << slot;
+    EXPECT_GE(l->nations.FindOrAdd(1).GetCount(), 5) << slot;
+    EXPECT_GE(l->nations.FindOrAdd(2).GetCount(), 3) << slot;
+    EXPECT_GE(strengths[0].size(), 2u) << slot;
+  }
+  for (int32_t id : classes) {
+    std::string name = gp::ClassName(lists.units, id);
+    ASSERT_FALSE(name.empty()) << id;
+    EXPECT_TRUE(Has(*level, "Classes_Unit", name)) << name;
+    EXPECT_TRUE(Has(*level, "GeneralObject_Unit", name)) << name;
+    for (const char* state : kStates) EXPECT_TRUE(Has(*level, "BMP_Unit", name + "_" + state)) << name << state;
+  }
+}
+
+}  // namespace
