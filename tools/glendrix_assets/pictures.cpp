@@ -340,7 +340,7 @@ Canvas MenuPicture(const FormPicture& p) {
       }
       if (std::string(p.name) == "Form_NewGames") {
         winqor_assets::DrawSlot(c, {56, 156, 248, 36}, 8, Rgb8(10, 14, 30));
-        winqor_assets::DrawSlot(c, {56, 300, 300, 250}, 8, Rgb8(10, 14, 30));
+        winqor_assets::DrawSlot(c, {56, 340, 300, 196}, 8, Rgb8(10, 14, 30));
       }
       frames.push_back(std::move(c));
       break;

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/data/animation.h"
 #include "engine/data/bitmap.h"
 #include "engine/data/class_lists.h"
 #include "engine/data/data_stream.h"
@@ -133,7 +134,9 @@ TEST(GlendrixContent, TheSoundListNamesSoundsOfBothArchives) {
   for (size_t n = 0; n < lines.size(); ++n) {
     if (lines[n].empty()) continue;
     EXPECT_TRUE(Has(*level, "Wav", lines[n])) << n << " " << lines[n];
-    if (n < 10) EXPECT_TRUE(Has(*main, "Wav", lines[n])) << lines[n];
+    if (n < 10) {
+      EXPECT_TRUE(Has(*main, "Wav", lines[n])) << lines[n];
+    }
   }
 }
 
@@ -149,7 +152,9 @@ TEST(GlendrixContent, TheConfigurationRecordsReadAtFullSize) {
     std::vector<uint8_t> buffer(static_cast<size_t>(size));
     EXPECT_EQ(data.ReadHead(head), size) << name;
     EXPECT_EQ(data.ReadData(buffer.data(), size), size) << name;
-    if (std::string(name) == "KeyAssignList") EXPECT_EQ(buffer[4 * 3 * 4], 32);  // button 1: Space
+    if (std::string(name) == "KeyAssignList") {
+      EXPECT_EQ(buffer[4 * 3 * 4], 32);  // button 1: Space
+    }
   }
   EXPECT_FALSE(data.Failed());
   uint8_t layout[208];
@@ -217,6 +222,63 @@ TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
     EXPECT_TRUE(Has(*level, "GeneralObject_Unit", name)) << name;
     for (const char* state : kStates) EXPECT_TRUE(Has(*level, "BMP_Unit", name + "_" + state)) << name << state;
   }
+}
+
+// Every description reads through the engine's animation lists, and its sheet holds the frames
+// it names.
+TEST(GlendrixContent, DescriptionsReadBackAndMatchTheirSheets) {
+  gp::RegisterAnimationClasses();
+  auto main = Open("Glendrix.gpr");
+  auto level = Open("Classic.gpr");
+  ASSERT_TRUE(level->SeekItem("Strings", "PixSetGP"));
+  gp::ClassLists lists;
+  ASSERT_EQ(gp::LoadClassLists("", level.get(), lists), 0);
+  gp::AnimationLists animations;
+  animations.classLists = &lists;
+  gp::AnimationSource source{level.get(), main.get()};
+  auto sheet = [](gp::TGPResource& archive, const std::string& collection, const std::string& item) {
+    std::unique_ptr<gp::TGPBitmap> picture;
+    EXPECT_EQ(archive.ReadBitmap(collection, item, picture), 0) << item;
+    return picture ? std::make_pair(picture->Width(), picture->Height()) : std::make_pair(0, 0);
+  };
+  int units = 0;
+  for (int id = 1; id <= 166; ++id) {
+    if (!Has(*level, "Classes_Unit", gp::ClassName(lists.units, id))) continue;
+    ++units;
+    gp::TStructureSlide* set = animations.FindObjectAnimations(&source, id);
+    ASSERT_NE(set, nullptr) << id;
+    for (int c = 0; c < gp::kSlidesPerObject; ++c) {
+      const gp::TOneSlide& s = set->slides[static_cast<size_t>(c)];
+      EXPECT_EQ(s.IDName, id);
+      EXPECT_EQ(s.IDCondition, c + 1);
+      EXPECT_EQ(s.IDSlide, gp::ClassName(lists.units, id) + "_" + kStates[c]);
+      auto [w, h] = sheet(*level, "BMP_Unit", s.IDSlide);
+      EXPECT_EQ(w, s.PatternWidth * s.LinesWidth) << s.IDSlide;
+      EXPECT_EQ(h, s.PatternHeight * s.LinesHeight) << s.IDSlide;
+    }
+  }
+  EXPECT_GE(units, 20);
+  for (int id : {2, 3, 12, 16, 17, 18, 19, 23, 24, 25, 26, 27}) {
+    gp::TOneEffects* e = animations.FindEffect(&source, id);
+    ASSERT_NE(e, nullptr) << id;
+    auto [w, h] = sheet(*level, "BMP_Effects", e->IDClasse);
+    EXPECT_EQ(w, e->PatternWidth * e->LinesWidth) << e->IDClasse;
+    EXPECT_EQ(h, e->PatternHeight) << e->IDClasse;
+  }
+  for (int id = 1; id <= 3; ++id) {
+    gp::TOneInterface* panel = animations.FindInterfacePanel(&source, id);
+    ASSERT_NE(panel, nullptr) << id;
+    EXPECT_EQ(sheet(*level, "BMP_Interface", panel->IDClasse), std::make_pair(panel->PatternWidth, panel->PatternHeight));
+    EXPECT_LE(panel->Left + panel->PatternWidth, 800);
+  }
+  for (int id = 1; id <= 4; ++id) {
+    gp::TElementSlide* element = animations.FindElementAnimation(&source, id);
+    ASSERT_NE(element, nullptr) << id;
+    EXPECT_EQ(sheet(*level, "BMP_MapElement", element->slide.IDSlide).first, 576);
+  }
+  gp::TOneCursor* cursor = animations.FindCursor(&source, 1);
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(sheet(*main, "BMP_Cursors", cursor->IDClasse), std::make_pair(32, 32));
 }
 
 }  // namespace
