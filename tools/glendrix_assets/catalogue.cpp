@@ -40,6 +40,7 @@ const std::vector<UnitClass>& Units() {
 
 const std::vector<EffectClass>& Effects() {
   static const std::vector<EffectClass> effects = {
+      {1, "Hud_Text", EffectArt::Blank, 1, 1, 1, 0, ""},  // the HUD's text widgets draw no stamp
       {2, "Hud_NamePlate", EffectArt::NamePlate, 166, 50, 1, 0, ""},
       {3, "Fx_Flash", EffectArt::Flash, 48, 48, 6, 12, ""},
       {12, "Fx_Explosion", EffectArt::Explosion, 96, 96, 8, 24, ""},

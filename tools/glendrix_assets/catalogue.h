@@ -25,7 +25,7 @@ struct UnitClass {
   int minSpeed, maxSpeed, toughness, price;
 };
 
-enum class EffectArt { Flash, Explosion, Wall, Gauge, Life, Letters, NamePlate, ScorePlate, Difficulty, Badge };
+enum class EffectArt { Blank, Flash, Explosion, Wall, Gauge, Life, Letters, NamePlate, ScorePlate, Difficulty, Badge };
 
 struct EffectClass {
   int id;            // effect class id, 1..35

@@ -169,6 +169,8 @@ Canvas EffectSheet(const EffectClass& e) {
     float t = e.frames > 1 ? f / static_cast<float>(e.frames - 1) : 0;
     float cx = e.width / 2.f, cy = e.height / 2.f;
     switch (e.art) {
+      case EffectArt::Blank:
+        break;
       case EffectArt::Flash:
         Disc(c, cx, cy, 4 + t * (e.width / 2.f - 5), Rgb8(255, 255, 255, 1 - t * 0.6f), Rgb8(120, 180, 255, 0.7f - t * 0.5f));
         break;

@@ -88,11 +88,40 @@ TEST(GlendrixContent, EveryFormAndWidgetIsDescribedWithItsPictures) {
   EXPECT_NE(source->find(lines.back()), std::string::npos);
   std::set<std::string> named, classes;
   std::set<std::string> pictures;
+  // The main form's published handlers that menus may name; any other name binds nothing.
+  const std::set<std::string> handlers = {
+      "On_Link_About_Show", "On_Link_CallBackMain", "On_Link_Credits_Create", "On_Link_Credits_Show",
+      "On_Link_DXKeyDown", "On_Link_Difficulty_CheckBox", "On_Link_Enter_Button", "On_Link_Enter_ImageLoad",
+      "On_Link_Enter_ImageSave", "On_Link_Exit_Button", "On_Link_Glendrix_Exit", "On_Link_Help", "On_Link_HelpHTML",
+      "On_Link_KeyDown_SetKey", "On_Link_LoadSave_Show", "On_Link_Load_Games", "On_Link_Load_Show",
+      "On_Link_Logo_Hide", "On_Link_Logo_Key", "On_Link_Logo_Show", "On_Link_MainPanel_Show",
+      "On_Link_MainPanel_ShowLocalTopList", "On_Link_Main_DXKey_Cancel", "On_Link_Main_DXKey_Ok",
+      "On_Link_Message_DXKey_Ok", "On_Link_NewGame_DXKey_Ok", "On_Link_NewGame_Hide", "On_Link_NewGame_Show",
+      "On_Link_OnClick_Concel", "On_Link_OnClick_Halt", "On_Link_OnClick_LoadSave", "On_Link_OnClick_Option",
+      "On_Link_OnClick_StartNewGame", "On_Link_OnClick_Tema", "On_Link_OptionGrid_Click", "On_Link_OptionGrid_Exit",
+      "On_Link_OptionPanel_Hide", "On_Link_OptionPanel_MIDI_Value", "On_Link_OptionPanel_Ok",
+      "On_Link_OptionPanel_Reset", "On_Link_OptionPanel_Show", "On_Link_OptionPanel_Wav_Value",
+      "On_Link_Option_DXKey_Ok", "On_Link_Option_Option_Show", "On_Link_Save_Games", "On_Link_ShowHelp",
+      "On_Link_Updata_Show", "On_Link_cWav_cMIDI_Button"};
+  int depth = 0, forms = 0, formsWithCursor = 0;
   for (const auto& line : lines) {
+    if (line.rfind("object ", 0) == 0) {
+      ++depth;
+      if (depth == 1) ++forms;
+    }
+    if (line == "end") --depth;
+    if (depth == 1 && line.rfind("Cursor=", 0) == 0) ++formsWithCursor;
+    size_t equals = line.find('=');
+    if (line.rfind("On", 0) == 0 && equals != std::string::npos) {
+      EXPECT_TRUE(handlers.count(line.substr(equals + 1))) << line;
+    }
     if (line.rfind("Name=", 0) == 0) named.insert(line.substr(5));
     if (line.rfind("object ", 0) == 0) classes.insert(line.substr(line.find(':') + 1));
     if (line.rfind("Paint='", 0) == 0) pictures.insert(line.substr(7, line.size() - 8));
   }
+  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(forms, 9);
+  EXPECT_EQ(formsWithCursor, forms);
   for (const char* name :
        {"Logo", "MainPanel", "NewGames", "OptionPanel", "Help", "Load_Games", "Credits", "MessageBox", "Pause",
         "BT_NewGames", "TB_Updata", "BT_Hall_of_glory", "TB_Start_NewGame", "L_CurrentSubject", "Lb_Subject",
