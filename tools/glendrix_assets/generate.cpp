@@ -26,9 +26,6 @@ class Writer {
       ::mkdir(path.substr(0, at).c_str(), 0755);
     if (!platform::WriteFileAtomically(path, bytes)) throw std::runtime_error("cannot write " + path);
   }
-  void Picture(const std::string& relative, const Canvas& canvas, bool keyed = true) {
-    File(relative, gp::EncodeBmp(ToPicture(canvas, keyed)));
-  }
 
  private:
   std::string root_;
@@ -113,92 +110,73 @@ std::string ClassLists() {
   return out.str();
 }
 
-void WriteSounds(Writer& w, std::ostringstream& list, const std::vector<NamedFile>& sounds) {
-  for (const auto& s : sounds) {
-    w.File("gen/Wav/" + s.name + ".wav", s.bytes);
-    list << "item " << Quoted(s.name) << " file " << Quoted("Wav/" + s.name + ".wav") << '\n';
+// The items of an archive source, each written as a file below gen/ and listed by name.
+class Listing {
+ public:
+  Listing(Writer& writer, const std::string& heading) : writer_(writer) { text_ << "# Generated: " << heading << '\n'; }
+  void Collection(const std::string& name) { text_ << "collection " << Quoted(name) << '\n'; }
+  // A component description in its text form, in gen/<folder>/<name>.txt.
+  void Description(const std::string& folder, const std::string& name, const std::string& source) {
+    Add(folder, name, ".txt", "component", source);
   }
-}
+  void Sheet(const std::string& folder, const std::string& name, const Canvas& canvas, bool keyed = true) {
+    Add(folder, name, ".bmp", "file", gp::EncodeBmp(ToPicture(canvas, keyed)));
+  }
+  void Sounds(const std::vector<NamedFile>& sounds) {
+    for (const auto& s : sounds) Add("Wav", s.name, ".wav", "file", s.bytes);
+  }
+  void Save(const std::string& name) { writer_.File("gen/" + name, text_.str()); }
+
+ private:
+  void Add(const std::string& folder, const std::string& name, const std::string& extension, const char* kind,
+           const std::string& bytes) {
+    std::string relative = folder + "/" + name + extension;
+    writer_.File("gen/" + relative, bytes);
+    text_ << "item " << Quoted(name) << ' ' << kind << ' ' << Quoted(relative) << '\n';
+  }
+  Writer& writer_;
+  std::ostringstream text_;
+};
 
 void WriteMainArt(Writer& w) {
-  std::ostringstream list;
-  list << "# Generated: the menus' pictures, the cursors and the interface sounds\n";
-  list << "collection \"BMP\"\n";
-  for (const auto& p : FormPictures()) {
-    bool screen = p.art == PictureArt::Screen;
-    w.Picture("gen/BMP/" + std::string(p.name) + ".bmp", MenuPicture(p), !screen);
-    list << "item " << Quoted(p.name) << " file " << Quoted("BMP/" + std::string(p.name) + ".bmp") << '\n';
-  }
-  list << "collection \"Cursors\"\n";
-  for (const auto& k : Cursors()) {
-    w.File("gen/Cursors/" + std::string(k.name) + ".txt", CursorDescription(k));
-    list << "item " << Quoted(k.name) << " component " << Quoted("Cursors/" + std::string(k.name) + ".txt") << '\n';
-  }
-  list << "collection \"BMP_Cursors\"\n";
-  for (const auto& k : Cursors()) {
-    w.Picture("gen/BMP_Cursors/" + std::string(k.sheet) + ".bmp", CursorPicture(k));
-    list << "item " << Quoted(k.sheet) << " file " << Quoted("BMP_Cursors/" + std::string(k.sheet) + ".bmp") << '\n';
-  }
-  list << "collection \"Wav\"\n";
-  WriteSounds(w, list, InterfaceSounds());
-  w.File("gen/main_art.txt", list.str());
+  Listing list(w, "the menus' pictures, the cursors and the interface sounds");
+  list.Collection("BMP");
+  for (const auto& p : FormPictures()) list.Sheet("BMP", p.name, MenuPicture(p), p.art != PictureArt::Screen);
+  list.Collection("Cursors");
+  for (const auto& k : Cursors()) list.Description("Cursors", k.name, CursorDescription(k));
+  list.Collection("BMP_Cursors");
+  for (const auto& k : Cursors()) list.Sheet("BMP_Cursors", k.sheet, CursorPicture(k));
+  list.Collection("Wav");
+  list.Sounds(InterfaceSounds());
+  list.Save("main_art.txt");
 }
 
 void WriteLevelArt(Writer& w) {
-  std::ostringstream list;
-  list << "# Generated: the class descriptions, sheets and sounds of play\n";
-  list << "collection \"Classes_Unit\"\n";
+  Listing list(w, "the class descriptions, sheets and sounds of play");
+  list.Collection("Classes_Unit");
+  for (const auto& u : Units()) list.Description("Units", u.name, UnitDescription(u));
+  list.Collection("BMP_Unit");
   for (const auto& u : Units()) {
-    w.File("gen/Units/" + std::string(u.name) + ".txt", UnitDescription(u));
-    list << "item " << Quoted(u.name) << " component " << Quoted("Units/" + std::string(u.name) + ".txt") << '\n';
+    for (int c = 1; c <= 6; ++c) list.Sheet("BMP_Unit", std::string(u.name) + "_" + kStateNames[c - 1], UnitSheet(u, c));
   }
-  list << "collection \"BMP_Unit\"\n";
-  for (const auto& u : Units()) {
-    for (int c = 1; c <= 6; ++c) {
-      std::string sheet = std::string(u.name) + "_" + kStateNames[c - 1];
-      w.Picture("gen/BMP_Unit/" + sheet + ".bmp", UnitSheet(u, c));
-      list << "item " << Quoted(sheet) << " file " << Quoted("BMP_Unit/" + sheet + ".bmp") << '\n';
-    }
-  }
-  list << "collection \"GeneralObject_Unit\"\n";
-  for (const auto& u : Units()) {
-    w.File("gen/GeneralObject/" + std::string(u.name) + ".txt", GeneralDescription(u));
-    list << "item " << Quoted(u.name) << " component " << Quoted("GeneralObject/" + std::string(u.name) + ".txt") << '\n';
-  }
-  list << "collection \"Classes_Effects\"\n";
-  for (const auto& e : Effects()) {
-    w.File("gen/Effects/" + std::string(e.name) + ".txt", EffectDescription(e));
-    list << "item " << Quoted(e.name) << " component " << Quoted("Effects/" + std::string(e.name) + ".txt") << '\n';
-  }
-  list << "collection \"BMP_Effects\"\n";
-  for (const auto& e : Effects()) {
-    w.Picture("gen/BMP_Effects/" + std::string(e.name) + ".bmp", EffectSheet(e));
-    list << "item " << Quoted(e.name) << " file " << Quoted("BMP_Effects/" + std::string(e.name) + ".bmp") << '\n';
-  }
-  list << "collection \"Classes_Interface\"\n";
-  for (const auto& p : Panels()) {
-    w.File("gen/Interface/" + std::string(p.name) + ".txt", PanelDescription(p));
-    list << "item " << Quoted(p.name) << " component " << Quoted("Interface/" + std::string(p.name) + ".txt") << '\n';
-  }
-  list << "collection \"BMP_Interface\"\n";
-  for (const auto& p : Panels()) {
-    w.Picture("gen/BMP_Interface/" + std::string(p.name) + ".bmp", PanelPicture(p), false);
-    list << "item " << Quoted(p.name) << " file " << Quoted("BMP_Interface/" + std::string(p.name) + ".bmp") << '\n';
-  }
-  list << "collection \"Classes_MapElement\"\n";
-  for (const auto& e : Elements()) {
-    w.File("gen/Elements/" + std::string(e.name) + ".txt", ElementDescription(e));
-    list << "item " << Quoted(e.name) << " component " << Quoted("Elements/" + std::string(e.name) + ".txt") << '\n';
-  }
-  list << "collection \"BMP_MapElement\"\n";
-  for (const auto& e : Elements()) {
-    w.Picture("gen/BMP_MapElement/" + std::string(e.name) + ".bmp", ElementPicture(e, kFieldSize, kFieldSize), false);
-    list << "item " << Quoted(e.name) << " file " << Quoted("BMP_MapElement/" + std::string(e.name) + ".bmp") << '\n';
-  }
-  list << "collection \"Wav\"\n";
-  WriteSounds(w, list, InterfaceSounds());
-  WriteSounds(w, list, PlaySounds());
-  w.File("gen/level_art.txt", list.str());
+  list.Collection("GeneralObject_Unit");
+  for (const auto& u : Units()) list.Description("GeneralObject", u.name, GeneralDescription(u));
+  list.Collection("Classes_Effects");
+  for (const auto& e : Effects()) list.Description("Effects", e.name, EffectDescription(e));
+  list.Collection("BMP_Effects");
+  for (const auto& e : Effects()) list.Sheet("BMP_Effects", e.name, EffectSheet(e));
+  list.Collection("Classes_Interface");
+  for (const auto& p : Panels()) list.Description("Interface", p.name, PanelDescription(p));
+  list.Collection("BMP_Interface");
+  for (const auto& p : Panels()) list.Sheet("BMP_Interface", p.name, PanelPicture(p), false);
+  list.Collection("Classes_MapElement");
+  for (const auto& e : Elements()) list.Description("Elements", e.name, ElementDescription(e));
+  list.Collection("BMP_MapElement");
+  for (const auto& e : Elements()) list.Sheet("BMP_MapElement", e.name, ElementPicture(e, kFieldSize, kFieldSize), false);
+  list.Collection("Wav");
+  list.Sounds(InterfaceSounds());
+  list.Sounds(PlaySounds());
+  list.Save("level_art.txt");
 }
 
 }  // namespace
@@ -209,7 +187,7 @@ bool Generate(const std::string& sources, const std::string& music, std::string*
     w.File("gen/classes.txt", ClassLists());
     WriteMainArt(w);
     WriteLevelArt(w);
-    w.Picture("gen/PreView/Classic.bmp", PreviewPicture("Classic", 240, 180), false);
+    w.File("gen/PreView/Classic.bmp", gp::EncodeBmp(ToPicture(PreviewPicture("Classic", 240, 180), false)));
     Writer m(music);
     for (const auto& piece : MusicPieces()) m.File(piece.name, piece.bytes);
     return true;
