@@ -332,9 +332,15 @@ Canvas MenuPicture(const FormPicture& p) {
       bool logo = std::string(p.name) == "Form_Logo";
       Label(c, p.width / 2.f, logo ? 300 : 86, p.text, logo ? 96 : 56, Rgb8(255, 214, 100));
       if (logo) Label(c, p.width / 2.f, 360, "press any key", 20, Rgb8(170, 190, 230), false);
+      // The menus' widgets stand on a dark glass pane.
+      if (!logo && std::string(p.name) != "Form_Main")
+        winqor_assets::DrawSlot(c, {36, 114, p.width - 72.f, 474}, 16, Rgb8(10, 12, 30, 0.6f));
       if (std::string(p.name) == "Form_Options") {
         const char* rows[] = {"Up", "Down", "Left", "Right", "Fire and launch", "Launch, special"};
-        for (int i = 0; i < 6; ++i) LabelLeft(c, 420, 186 + i * 32, rows[i], 18, Rgb8(200, 210, 240));
+        for (int i = 0; i < 6; ++i) {
+          LabelLeft(c, 420, 186 + i * 32, rows[i], 18, Rgb8(200, 210, 240));
+          winqor_assets::DrawSlot(c, {594, 166.f + i * 32, 150, 30}, 6, Rgb8(8, 10, 26));
+        }
       }
       if (std::string(p.name) == "Form_Help") {
         const char* rows[] = {"Up", "Down", "Left", "Right", "Fire and launch", "Launch, special"};
