@@ -222,6 +222,7 @@ Canvas PanelPicture(const PanelClass& p) {
   winqor_assets::DrawMetalRing(c, {3, 3, p.width - 6.f, p.height - 6.f}, 8, 3, Rgb8(200, 210, 235), Rgb8(50, 56, 80));
   if (p.id == 1) {
     LabelLeft(c, 26, 30, "Player", 15, Rgb8(170, 190, 230));
+    LabelLeft(c, 26, 178, "Score", 15, Rgb8(170, 190, 230));
     LabelLeft(c, 26, 300, "Difficulty", 15, Rgb8(170, 190, 230));
     LabelLeft(c, 26, 400, "Letters", 15, Rgb8(170, 190, 230));
     LabelLeft(c, 26, 460, "Power", 15, Rgb8(170, 190, 230));
