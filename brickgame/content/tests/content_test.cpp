@@ -12,6 +12,7 @@
 #include "engine/data/data_stream.h"
 #include "engine/data/level_stream.h"
 #include "engine/data/resource.h"
+#include "engine/data/wav.h"
 #include "platform/files.h"
 
 namespace {
@@ -250,6 +251,47 @@ TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
     EXPECT_TRUE(Has(*level, "Classes_Unit", name)) << name;
     EXPECT_TRUE(Has(*level, "GeneralObject_Unit", name)) << name;
     for (const char* state : kStates) EXPECT_TRUE(Has(*level, "BMP_Unit", name + "_" + state)) << name << state;
+  }
+}
+
+// Every sound is PCM the WAV reader accepts, and every MIDI piece is a whole standard MIDI file.
+TEST(GlendrixContent, SoundsAndMusicAreReadable) {
+  for (const char* name : {"Glendrix.gpr", "Classic.gpr"}) {
+    auto archive = Open(name);
+    gp::TGPHashCollection* sounds = archive->GetCollection("Wav");
+    ASSERT_NE(sounds, nullptr) << name;
+    for (int32_t i = 0; i < sounds->Count(); ++i) {
+      ASSERT_TRUE(archive->SeekItem("Wav", sounds->Item(i).name));
+      gp::WaveReader reader;
+      EXPECT_TRUE(gp::OpenWave(archive.get(), reader)) << sounds->Item(i).name;
+      EXPECT_EQ(reader.format.formatTag, 1);
+      EXPECT_GT(reader.dataSize, 0) << sounds->Item(i).name;
+    }
+  }
+  auto level = Open("Classic.gpr");
+  std::vector<std::string> pieces = {"Glendrix_Logo.mid"};
+  ASSERT_TRUE(level->SeekItem("Strings", "MIDI_List"));
+  gp::ReadStringListText(*level, pieces);
+  for (const auto& piece : pieces) {
+    auto bytes = platform::ReadWholeFile(kResource + "/MIDI/" + piece);
+    ASSERT_TRUE(bytes) << piece;
+    auto big = [&](size_t at, int n) {
+      uint32_t v = 0;
+      for (int k = 0; k < n; ++k) v = v << 8 | static_cast<uint8_t>((*bytes)[at + static_cast<size_t>(k)]);
+      return v;
+    };
+    ASSERT_GE(bytes->size(), 14u);
+    EXPECT_EQ(bytes->substr(0, 4), "MThd");
+    uint32_t tracks = big(10, 2);
+    size_t at = 14;
+    for (uint32_t t = 0; t < tracks && at + 8 <= bytes->size(); ++t) {
+      EXPECT_EQ(bytes->substr(at, 4), "MTrk") << piece;
+      size_t length = big(at + 4, 4);
+      // Every track ends with the end-of-track event.
+      EXPECT_EQ(bytes->substr(at + 8 + length - 3, 3), std::string("\xff\x2f\x00", 3)) << piece;
+      at += 8 + length;
+    }
+    EXPECT_EQ(at, bytes->size()) << piece;
   }
 }
 
