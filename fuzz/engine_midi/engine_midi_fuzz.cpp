@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string fixture = [] {
-    audio_writers::MidiTrack tempo;
+    audio_writers::MidiEventTrack tempo;
     tempo.Tempo(0, 500000).Raw(0, std::string("\xFF\x03\x04name", 7)).End();
-    audio_writers::MidiTrack notes;
+    audio_writers::MidiEventTrack notes;
     notes.Program(0, 0, 4).Controller(0, 0, 7, 100).NoteOn(10, 0, 60, 90);
     notes.Raw(10, std::string("\x40\x50", 2)).Raw(0, std::string("\xF0\x02\x7E\xF7", 4));
     notes.Raw(5, std::string("\xE0\x00\x40", 3)).NoteOff(20, 0, 60).End(4);

@@ -25,7 +25,7 @@ double Loudness(const std::vector<float>& mix) {
 TEST(FluidSynthesiser, PlaysSeeksAndResumesARealPiece) {
   if (!std::filesystem::exists(kGeneralMidiSoundFont)) GTEST_SKIP() << "no General MIDI sound font";
   TempFolder folder;
-  audio_writers::MidiTrack t;
+  audio_writers::MidiEventTrack t;
   t.Tempo(0, 1000000).Program(0, 0, 0);
   for (int i = 0; i < 8; ++i) t.NoteOn(i == 0 ? 0 : 50, 0, 60 + i, 110).NoteOff(200, 0, 60 + i);
   t.End();

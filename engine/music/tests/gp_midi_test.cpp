@@ -13,11 +13,11 @@
 namespace gp {
 namespace {
 
-using audio_writers::MidiTrack;
+using audio_writers::MidiEventTrack;
 
 // One note for `ms` milliseconds (one tick is one millisecond).
 std::string Piece(int key, uint32_t ms) {
-  MidiTrack t;
+  MidiEventTrack t;
   t.Tempo(0, 1000000).NoteOn(0, 0, key, 100).NoteOff(ms, 0, key).End();
   return audio_writers::MidiFile(0, 1000, {t});
 }

@@ -8,12 +8,12 @@ namespace gp {
 namespace {
 
 using audio_writers::MidiFile;
-using audio_writers::MidiTrack;
+using audio_writers::MidiEventTrack;
 
 TEST(MidiFile, MergesTracksAndAppliesTheTempoMap) {
-  MidiTrack tempo;
+  MidiEventTrack tempo;
   tempo.Tempo(0, 500000).Tempo(960, 250000).End();  // 120 beats a minute, 240 after two beats
-  MidiTrack notes;
+  MidiEventTrack notes;
   notes.Program(0, 1, 40).NoteOn(480, 1, 60, 100).NoteOff(480, 1, 60);
   notes.Raw(480, std::string("\x3e\x50", 2));  // running status: another note-off on channel 1
   notes.End(480);
@@ -31,7 +31,7 @@ TEST(MidiFile, MergesTracksAndAppliesTheTempoMap) {
 }
 
 TEST(MidiFile, SmpteTimeAndSystemExclusiveData) {
-  MidiTrack t;
+  MidiEventTrack t;
   t.Raw(0, std::string("\xF0\x03\x7E\x7F\xF7", 5)).NoteOn(500, 0, 60, 1).End(500);
   const uint16_t smpte25x40 = static_cast<uint16_t>((256 - 25) << 8 | 40);  // 1000 ticks a second
   const TMidiSong song = ReadMidiSong(MidiFile(0, smpte25x40, {t}));
@@ -41,7 +41,7 @@ TEST(MidiFile, SmpteTimeAndSystemExclusiveData) {
 }
 
 TEST(MidiFile, DamagedOrForeignFilesAreRefusedWithTheReason) {
-  MidiTrack good;
+  MidiEventTrack good;
   good.NoteOn(0, 0, 60, 100).End(10);
   const std::string file = MidiFile(0, 96, {good});
   std::string badDivision = file;
@@ -61,14 +61,14 @@ TEST(MidiFile, DamagedOrForeignFilesAreRefusedWithTheReason) {
       {"division 0", badDivision, "damaged MIDI file: a time division of zero"},
       {"track too long", longTrack, "damaged MIDI file: a chunk runs past the end of the file"},
       {"format 2", MidiFile(2, 96, {good}), "unsupported MIDI file: format 2"},
-      {"no status", MidiFile(0, 96, {MidiTrack().Raw(0, "\x3c\x40")}), "damaged MIDI file: a data byte without a status"},
-      {"cut event", MidiFile(0, 96, {MidiTrack().Raw(0, "\x90\x3c")}),
+      {"no status", MidiFile(0, 96, {MidiEventTrack().Raw(0, "\x3c\x40")}), "damaged MIDI file: a data byte without a status"},
+      {"cut event", MidiFile(0, 96, {MidiEventTrack().Raw(0, "\x90\x3c")}),
        "damaged MIDI file: an event runs past the end of its track"},
-      {"long length", MidiFile(0, 96, {MidiTrack().Raw(0, "\xFF\x01\xFF\xFF\xFF\xFF\x01")}),
+      {"long length", MidiFile(0, 96, {MidiEventTrack().Raw(0, "\xFF\x01\xFF\xFF\xFF\xFF\x01")}),
        "damaged MIDI file: a length or delta time longer than four bytes"},
-      {"huge meta", MidiFile(0, 96, {MidiTrack().Raw(0, "\xFF\x01\x8F\xFF\xFF\x7F")}),
+      {"huge meta", MidiFile(0, 96, {MidiEventTrack().Raw(0, "\xFF\x01\x8F\xFF\xFF\x7F")}),
        "damaged MIDI file: an event runs past the end of its track"},
-      {"system message", MidiFile(0, 96, {MidiTrack().Raw(0, "\xF8")}), "damaged MIDI file: a system message inside a track"},
+      {"system message", MidiFile(0, 96, {MidiEventTrack().Raw(0, "\xF8")}), "damaged MIDI file: a system message inside a track"},
       {"two tracks in format 0", MidiFile(0, 96, {good, good}), "damaged MIDI file: a single-track file with 2 tracks"},
   };
   for (const Case& c : cases) {
