@@ -12,6 +12,7 @@
 #include "platform/qt_message_box.h"
 #include "ratgame/audio_sound_player.h"
 #include "ratgame/forms/program.h"
+#include "ratgame/forms/timer_driver.h"
 #include "ratgame/random_source.h"
 
 int main(int argc, char** argv) {
@@ -26,12 +27,14 @@ int main(int argc, char** argv) {
   if (data.empty()) data = platform::DataFolder("quirapo");
 
   platform::SystemClock clock;
+  quirapo::TimerSchedule timers(clock);
+  quirapo::TimerDriver timerDriver(timers);
   quirapo::ClockSeededRandom random(clock);
   std::unique_ptr<platform::AudioDevice> audio = platform::OpenAudioDevice();
   quirapo::AudioSoundPlayer sounds(*audio, folder);
   platform::SystemLauncher launcher({folder});
-  quirapo::Services services{clock,  random, sounds, launcher, folder, platform::JoinPath(data, "highrat.dat"),
-                             quirapo::kWebPage};
+  quirapo::Services services{clock,    timers, random, sounds, launcher,
+                             folder,   platform::JoinPath(data, "highrat.dat"), quirapo::kWebPage};
 
   quirapo::Program program(services);
   program.Start();
