@@ -3,6 +3,9 @@
 // while paused and during a banner.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget_manager.h"
@@ -64,6 +67,27 @@ TEST_F(GameScreens, QuitQuestionMentionsTheSavedGameOnlyAfterAScoringSwap) {
   PlayOneSwap(game);
   game.ClickWidget(game.GetButton(button::kQuit));
   EXPECT_NE(game.GetDialog(dialog::kQuit)->GetLines().find("will be saved"), std::string::npos);
+}
+
+TEST_F(GameScreens, YesToADamagedSavedGameSaysSoOnceAndPlaysTheFreshBoard) {
+  std::ofstream(std::filesystem::path(env.DataFolder()) / kSavedGameFileName, std::ios::binary) << "not a saved game";
+  StartAndPlay(game);
+  ASSERT_NE(game.GetDialog(dialog::kContinueGame), nullptr) << "a file that opens is offered";
+  Board* fresh = game.GetBoard();
+  ClickDialogButton(game, dialog::kContinueGame, true);
+  EXPECT_FALSE(SavedGameFile(env.DataFolder()).Exists());
+  Vexa::Dialog* told = game.GetDialog(dialog::kMessage);
+  ASSERT_NE(told, nullptr) << "YES on a damaged file must not start a new game without a word";
+  EXPECT_EQ(told->GetHeader(), kSavedGameUnreadableTitle);
+  EXPECT_EQ(told->GetLines(), kSavedGameUnreadableText);
+  EXPECT_EQ(told->GetFooter(), "OK");
+  EXPECT_EQ(told->GetSecondButton(), nullptr);
+  EXPECT_GT(fresh->Logic().pauseDepth, 0) << "the board waits while the player reads it";
+  ClickDialogButton(game, dialog::kMessage, true);
+  EXPECT_EQ(game.GetDialogCount(), 0);
+  EXPECT_EQ(game.GetBoard(), fresh);
+  EXPECT_EQ(fresh->Logic().score, 0);
+  EXPECT_EQ(fresh->Logic().pauseDepth, 0);
 }
 
 TEST_F(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsANewBoardAtOnce) {
