@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/app/image_utils.h"
+#include "framework/crash/crash_reporter.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget_manager.h"
@@ -73,6 +74,23 @@ TEST_F(SettingsFixture, WithoutARegistryPathNothingIsReadOrWritten) {
   EXPECT_FALSE(app.ShouldCheckForUpdates());
   app.LastUpdateCheckTime() -= 604801;
   EXPECT_TRUE(app.ShouldCheckForUpdates());
+}
+
+TEST_F(SettingsFixture, TheSupportAddressSettingReachesTheCrashReporter) {
+  struct Case {
+    const char* stored;  // null: no value stored
+    std::string address;
+  } cases[] = {{nullptr, "default@maker.example"}, {"help@maker.example", "help@maker.example"}, {"", ""}};
+  for (const Case& c : cases) {
+    if (c.stored) Store().WriteString("SupportAddress", c.stored);
+    TestApp app(data.path(), "Tessaly\\Orvana");
+    app.SetDefaultSupportAddress("default@maker.example");
+    Vexa::SetCrashSupportAddress("stale");
+    app.LoadSettings();
+    EXPECT_EQ(app.SupportAddress(), c.address);
+    EXPECT_EQ(Vexa::CrashSupportAddress(), c.address);
+  }
+  Vexa::SetCrashSupportAddress("");
 }
 
 // The game's factory: plain dialogs that count their modal starts and ends.
