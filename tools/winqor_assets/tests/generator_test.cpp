@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
+#include "matchthree/game/asset_tables.h"
+#include "platform/files.h"
 #include "tools/winqor_assets/gem_art.h"
+#include "tools/winqor_assets/generate.h"
 #include "tools/winqor_assets/sound_art.h"
 #include "tools/winqor_assets/text.h"
 
@@ -46,6 +50,22 @@ TEST(WinqorAssets, AFontStripIsAsWideAsTheSumOfItsDescribedGlyphs) {
   while (in >> ch >> width) total += width, ++count;
   EXPECT_EQ(count, 126 - 33 + 1);
   EXPECT_EQ(total, strip.strip.Width());
+}
+
+// Texts drawn into boxes of fixed width must fit them in the generated strips, or the game shows
+// "LICK HERE TO PLAY AGAI".
+TEST(WinqorAssets, EveryBoxedTextFitsItsBoxInTheGeneratedStrip) {
+  const auto description = [](int picture) {
+    const std::string name(winqor::kPictureNames[static_cast<size_t>(picture)]);
+    std::optional<std::string> text = platform::ReadWholeFile(std::string(WINQOR_DATA_DIR) + "/data/" + name + ".txt");
+    return text.value_or("");
+  };
+  ASSERT_FALSE(description(3).empty());
+  EXPECT_LE(MeasureStripText(description(3), "CLICK HERE TO PLAY AGAIN"), 286) << "the game-over link's box";
+  for (const BoxedText& boxed : BoxedTexts()) {
+    const int width = MeasureStripText(description(boxed.picture), boxed.text);
+    EXPECT_LE(width, boxed.boxWidth) << boxed.text << " in " << winqor::kPictureNames[static_cast<size_t>(boxed.picture)];
+  }
 }
 
 TEST(WinqorAssets, AFamilyThatIsNotInstalledIsReportedByName) {
