@@ -13,6 +13,7 @@
 #include "tools/winqor_assets/generate.h"
 #include "tools/winqor_assets/sound_art.h"
 #include "tools/winqor_assets/text.h"
+#include "tools/winqor_assets/widget_art.h"
 
 namespace winqor_assets {
 namespace {
@@ -66,6 +67,19 @@ TEST(WinqorAssets, EveryBoxedTextFitsItsBoxInTheGeneratedStrip) {
     const int width = MeasureStripText(description(boxed.picture), boxed.text);
     EXPECT_LE(width, boxed.boxWidth) << boxed.text << " in " << winqor::kPictureNames[static_cast<size_t>(boxed.picture)];
   }
+}
+
+// Dialogs open over other dialogs: where a dialog's text sits (16 pixels and more inside its edge)
+// its picture must hide what lies below.
+TEST(WinqorAssets, TheDialogBoxIsOpaqueWhereTheTextSits) {
+  const Canvas box = MakeDialogBox();
+  ASSERT_EQ(box.Width(), 96);
+  const std::vector<uint8_t> bytes = box.ToRgba8();
+  int seeThrough = 0;
+  for (int y = 16; y < 80; ++y) {
+    for (int x = 16; x < 80; ++x) seeThrough += bytes[(static_cast<size_t>(y) * 96 + x) * 4 + 3] != 255;
+  }
+  EXPECT_EQ(seeThrough, 0);
 }
 
 TEST(WinqorAssets, AFamilyThatIsNotInstalledIsReportedByName) {
