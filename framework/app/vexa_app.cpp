@@ -324,8 +324,11 @@ void VexaApp::DrainInputQueue() {
         const uint32_t t = clock_->NowMs();
         if (platform::TicksBetween(lastTimerTick_, t) > 500) smoothTimerStart_ = t;
         lastTimerTick_ = t;
-        if (openingURL_ && platform::TicksBetween(urlOpenTime_, t) > 8000 &&
-            platform::TicksBetween(smoothTimerStart_, t) > 5000)
+        // An opener that ended with an error has failed at once.
+        if (openingURL_ && launcher_ && launcher_->LastOpenerState() == platform::OpenerState::Failed)
+          BrowserLaunchFailed(urlBeingOpened_);
+        else if (openingURL_ && platform::TicksBetween(urlOpenTime_, t) > 8000 &&
+                 platform::TicksBetween(smoothTimerStart_, t) > 5000)
           BrowserLaunchFailed(urlBeingOpened_);
         // Mouse-leave test.
         int x = 0, y = 0;

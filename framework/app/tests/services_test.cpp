@@ -169,6 +169,14 @@ TEST(OpenURL, PendingLaunchesAndTheBrowserWatch) {
   }
   EXPECT_FALSE(app.OpeningURL());
 
+  // An opener that ended with an error ends the watch at the next timer message.
+  app.launcher->SetOpenerState(platform::OpenerState::Failed);
+  EXPECT_TRUE(app.OpenURL("https://example.org/c", false));
+  app.QueueInput(timer);
+  app.DrainInputQueue();
+  EXPECT_FALSE(app.OpeningURL());
+  app.launcher->SetOpenerState(platform::OpenerState::Running);
+
   EXPECT_FALSE(app.OpenURL("file:///etc/passwd", false)) << "the launcher refuses it";
   EXPECT_FALSE(app.OpeningURL());
 

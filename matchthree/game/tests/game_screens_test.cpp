@@ -3,9 +3,11 @@
 // while paused and during a banner.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "child_process.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget_manager.h"
@@ -88,6 +90,48 @@ TEST_F(GameScreens, YesToADamagedSavedGameSaysSoOnceAndPlaysTheFreshBoard) {
   EXPECT_EQ(game.GetBoard(), fresh);
   EXPECT_EQ(fresh->Logic().score, 0);
   EXPECT_EQ(fresh->Logic().pauseDepth, 0);
+}
+
+// The system opener ends with an error at once (no browser): the fall-back box comes at once, not
+// after the watch's 8 s; an opener that hands the page on keeps the watch. No defunct opener stays.
+TEST_F(GameScreens, AFailingOpenerBringsTheFallBackBoxAtOnce) {
+  TempFolder openers;
+  for (const char* name : {"fails", "hands-on"}) {
+    const std::string path = openers / name;
+    std::ofstream(path) << "#!/bin/sh\nexit " << (std::string(name) == "fails" ? 4 : 0) << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
+  game.SetLauncher(std::make_unique<platform::SystemLauncher>(std::vector<std::string>{}));
+  StartGame();
+  setenv("GAMES_OPENER", (openers / "fails").c_str(), 1);
+  const auto started = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::steady_clock::now() - started; };
+  game.OpenURL("https://example.org/page", false);
+  ASSERT_NE(game.GetDialog(dialog::kOpeningBrowser), nullptr);
+  while (!game.GetDialog(dialog::kOpenBrowser) && elapsed() < std::chrono::seconds(3)) {
+    game.TimerMessage();
+    game.Pass();
+    usleep(2000);
+  }
+  EXPECT_LT(elapsed(), std::chrono::seconds(1));
+  ASSERT_NE(game.GetDialog(dialog::kOpenBrowser), nullptr);
+  EXPECT_EQ(game.GetDialog(dialog::kOpenBrowser)->GetLines(),
+            "Please open the following URL in your browser:\nhttps://example.org/page");
+  EXPECT_EQ(game.GetDialog(dialog::kOpeningBrowser), nullptr);
+  EXPECT_EQ(DefunctChildren(), 0);
+  ClickDialogButton(game, dialog::kOpenBrowser, true);
+
+  setenv("GAMES_OPENER", (openers / "hands-on").c_str(), 1);
+  game.OpenURL("https://example.org/other", false);
+  for (int i = 0; i < 100; ++i) {
+    game.TimerMessage();
+    game.Pass();
+    usleep(2000);
+  }
+  EXPECT_NE(game.GetDialog(dialog::kOpeningBrowser), nullptr) << "waits for the browser to take the focus";
+  EXPECT_EQ(game.GetDialog(dialog::kOpenBrowser), nullptr);
+  EXPECT_EQ(DefunctChildren(), 0);
+  unsetenv("GAMES_OPENER");
 }
 
 TEST_F(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsANewBoardAtOnce) {
