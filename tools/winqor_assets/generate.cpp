@@ -69,7 +69,6 @@ const std::vector<BoxedText>& BoxedTexts() {
       {3, "Continue Old Game?", 268},
       {3, "Saved Game Unreadable", 268},
       {3, "No Windowed Mode", 268},
-      {3, "Opening Browser ...", 268},
       {3, "Update Check Failed", 268},
       {4, "Check for Updates", 119},
       {4, "High Scores", 119},
