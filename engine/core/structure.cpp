@@ -274,6 +274,11 @@ void TGPStructure::ValidateRename(TGPStructure* component, const std::string& ol
   }
 }
 
+const reflect::ClassInfo& TGPStructure::StaticClass() {
+  static const reflect::ClassInfo info = reflect::ClassBuilder<TGPStructure>("TGPStructure").Build();
+  return info;
+}
+
 void TGPStructure::SetName(const std::string& name) {
   if (owner_ != nullptr && owner_->HasChild(this)) owner_->ValidateRename(this, name_, name);
   name_ = name;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/kernel/handles.h"
+#include "engine/reflect/reflect.h"
 #include "engine/util/errors.h"
 #include "engine/util/geometry.h"
 
@@ -118,8 +119,11 @@ class TListStructure {
   TOnAdd onAdd_;
 };
 
-class TGPStructure {
+// Published through the reflection table (StaticClass); created by class name with the owner and
+// class id of the constructor (reflect::CreateFunction).
+class TGPStructure : public reflect::Reflected {
  public:
+  using OwnerType = TGPStructure;
   TGPStructure(TGPStructure* owner, int classId);
   virtual ~TGPStructure();
   TGPStructure(const TGPStructure&) = delete;
@@ -155,6 +159,12 @@ class TGPStructure {
   virtual TPoolKind PoolKind() const { return kPoolNone; }
   // The music a widget plays when the command line clicks or presses it (forms override it).
   virtual std::string MIDIFile() const { return {}; }
+
+  // --- reflection ---
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
+  void SetInstanceName(const std::string& name) override { SetName(name); }
+  std::string InstanceName() const override { return name_; }
 
   void Show() { Show(nullptr, 0); }
   void Click() { Click(nullptr, 0); }

@@ -54,6 +54,10 @@ bool ClassInfo::InheritsFrom(const ClassInfo& other) const {
   return false;
 }
 
+std::unique_ptr<Reflected> ClassInfo::Create(Reflected* owner, int classId) const {
+  return create ? create(owner, classId) : nullptr;
+}
+
 Reflected* Reflected::CreateChild(const ClassInfo&) { return nullptr; }
 void Reflected::SetInstanceName(const std::string&) {}
 std::string Reflected::InstanceName() const { return {}; }

@@ -84,12 +84,22 @@ struct PropertyInfo {
   bool IsString() const;
 };
 
+// A class's virtual constructor. Structures are created with the owner and the class id they
+// are constructed with: ClassBuilder hands the owner on when it is of the class's OwnerType
+// (null otherwise). Classes without an OwnerType (component descriptions, which are no
+// structures) are default-constructed and ignore both arguments.
+using CreateFunction = std::function<std::unique_ptr<Reflected>(Reflected* owner, int classId)>;
+
 struct ClassInfo {
   std::string name;
   const ClassInfo* parent = nullptr;
   std::vector<PropertyInfo> properties;  // the whole table: inherited properties first
   std::vector<MethodInfo> methods;       // published methods: own first, then the parent's
-  std::function<std::unique_ptr<Reflected>()> create;  // virtual constructor, may be empty
+  CreateFunction create;                  // virtual constructor, may be empty
+
+  // A new object of this class (see CreateFunction); null when the class cannot be created
+  // (abstract classes, classes without a usable constructor).
+  std::unique_ptr<Reflected> Create(Reflected* owner = nullptr, int classId = 0) const;
 
   // Case-insensitive look-ups (ASCII letters), null when absent.
   const PropertyInfo* FindProperty(const std::string& propertyName) const;
@@ -117,6 +127,9 @@ void RegisterClass(const ClassInfo& info);
 const ClassInfo* FindClass(const std::string& className);  // exact name
 
 // Builds the table of class T (derived from Reflected) on top of its parent's table.
+// Creation: a class that names `using OwnerType = ...;` (the structures) and has a constructor
+// T(OwnerType* owner, int classId) is created with both; otherwise a default-constructible
+// class is created with T(); any other class gets no virtual constructor.
 template <typename T>
 class ClassBuilder {
  public:
@@ -124,8 +137,16 @@ class ClassBuilder {
     info_.name = std::move(name);
     info_.parent = parent;
     if (parent) info_.properties = parent->properties;
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-      info_.create = [] { return std::unique_ptr<Reflected>(new T()); };
+    if constexpr (std::is_abstract_v<T>) {
+      // no virtual constructor
+    } else if constexpr (requires { typename T::OwnerType; }) {
+      if constexpr (std::is_constructible_v<T, typename T::OwnerType*, int>) {
+        info_.create = [](Reflected* owner, int classId) {
+          return std::unique_ptr<Reflected>(new T(dynamic_cast<typename T::OwnerType*>(owner), classId));
+        };
+      }
+    } else if constexpr (std::is_default_constructible_v<T>) {
+      info_.create = [](Reflected*, int) { return std::unique_ptr<Reflected>(new T()); };
     }
   }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/structure.h"
+#include "engine/reflect/component.h"
 #include "engine/util/random.h"
 
 namespace gp {
@@ -199,6 +200,30 @@ TEST(Structure, HandlesReadAsGoneAfterInvalidationOrFree) {
   EXPECT_EQ(again.Get(), nullptr);
   auto reuse = std::make_unique<TGPStructure>(nullptr, 0);  // may take the freed slot
   EXPECT_EQ(again.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace gp
+
+namespace gp {
+namespace {
+
+TEST(Structure, CreatedByTheReflectionTableWithOwnerAndClassId) {
+  TGPStructure owner(nullptr, 1);
+  auto created = TGPStructure::StaticClass().Create(&owner, 42);
+  auto* structure = dynamic_cast<TGPStructure*>(created.get());
+  ASSERT_NE(structure, nullptr);
+  EXPECT_EQ(structure->Owner(), &owner);
+  EXPECT_EQ(structure->ClassId(), 42);
+  EXPECT_FALSE(owner.HasChild(structure));  // the caller owns what it creates
+
+  // An owner of another class is no structure owner; a description ignores both arguments.
+  reflect::TComponent description;
+  auto orphan = TGPStructure::StaticClass().Create(&description, 7);
+  EXPECT_EQ(dynamic_cast<TGPStructure&>(*orphan).Owner(), nullptr);
+  auto component = reflect::TComponent::StaticClass().Create(&owner, 5);
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(&component->Class(), &reflect::TComponent::StaticClass());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(Reflect, RegistryFindsClassesByExactName) {
   RegisterClass(Widget::StaticClass());
   EXPECT_EQ(FindClass("TWidget"), &Widget::StaticClass());
   EXPECT_EQ(FindClass("twidget"), nullptr);
-  auto created = FindClass("TWidget")->create();
+  auto created = FindClass("TWidget")->Create();
   EXPECT_EQ(&created->Class(), &Widget::StaticClass());
 }
 
