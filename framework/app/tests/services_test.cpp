@@ -93,6 +93,30 @@ TEST_F(SettingsFixture, TheSupportAddressSettingReachesTheCrashReporter) {
   Vexa::SetCrashSupportAddress("");
 }
 
+// The loop's statistics and the loading time are for the developer: a player's stderr stays
+// empty unless GAMES_DEBUG=1.
+TEST(DebugOutput, TheRunsStatisticsReachStderrOnlyWithGamesDebug) {
+  for (const char* debug : {static_cast<const char*>(nullptr), "0", "1"}) {
+    if (debug) setenv("GAMES_DEBUG", debug, 1);
+    else unsetenv("GAMES_DEBUG");
+    TempDir dir;
+    TestApp app(dir.path());
+    app.Init();
+    app.ShutdownRequested() = true;
+    ::testing::internal::CaptureStderr();
+    app.Start();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    if (debug && std::string(debug) == "1") {
+      EXPECT_NE(written.find("Seconds       = "), std::string::npos) << written;
+      EXPECT_NE(written.find("Screen Blt    = "), std::string::npos) << written;
+      EXPECT_NE(written.find("Resource Loading Time: "), std::string::npos) << written;
+    } else {
+      EXPECT_EQ(written, "") << (debug ? debug : "unset");
+    }
+  }
+  unsetenv("GAMES_DEBUG");
+}
+
 // The game's factory: plain dialogs that count their modal starts and ends.
 class DialogApp : public TestApp {
  public:
