@@ -1,6 +1,7 @@
 // Drives the real forms under Qt's offscreen platform, with a fake clock and random numbers:
 // the splash, a hit and a miss, the shop, the end of phase 2, the record entry and the exit.
 #include <QApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -72,6 +73,25 @@ std::string Text(QWidget* parent, const char* name) {
   if (label) return label->text().toStdString();
   auto* edit = parent->findChild<QLineEdit*>(name);
   return edit ? edit->text().toStdString() : "<missing " + std::string(name) + ">";
+}
+
+// The credits form's rat picture fills its 82 x 48 box; the rat is drawn inside it with a margin,
+// so nothing is cut at the box's edges.
+TEST(FormsTest, TheCreditsRatKeepsClearOfItsPicturesEdges) {
+  const QImage rat(QString(QUIRAPO_PROGRAM_DIR) + "/Figuras/rato.png");
+  ASSERT_EQ(rat.size(), QSize(82, 48));
+  constexpr int kMargin = 2;
+  int touching = 0, drawn = 0;
+  for (int y = 0; y < rat.height(); ++y) {
+    for (int x = 0; x < rat.width(); ++x) {
+      const bool edge = x < kMargin || y < kMargin || x >= rat.width() - kMargin || y >= rat.height() - kMargin;
+      const int alpha = qAlpha(rat.pixel(x, y));
+      touching += edge && alpha != 0;
+      drawn += alpha != 0;
+    }
+  }
+  EXPECT_EQ(touching, 0);
+  EXPECT_GT(drawn, 82 * 48 / 4) << "the rat still fills most of its picture";
 }
 
 TEST(FormsTest, SplashShotShopRecordAndExit) {
