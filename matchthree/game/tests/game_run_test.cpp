@@ -56,12 +56,19 @@ TEST(GameRun, TitleScreenAndFirstBoardFrameAreDrawnAndWrittenAsPictures) {
   EXPECT_EQ(ScorePixels(noScore), 0);
 }
 
-TEST(GameRun, TheGameOverScreenShowsItsWholeLinkAndIsWrittenAsAPicture) {
+// The first board at rest, for the screens drawn over it.
+class GameFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.SeedRandom(7);
+    StartAndPlay(game);
+    ASSERT_TRUE(Settle(game));
+  }
   GameEnvironment env;
-  TestGame game(env.DataFolder());
-  game.SeedRandom(7);
-  StartAndPlay(game);
-  ASSERT_TRUE(Settle(game));
+  TestGame game{env.DataFolder()};
+};
+
+TEST_F(GameFrames, TheGameOverScreenShowsItsWholeLinkAndIsWrittenAsAPicture) {
   game.GetBoard()->Logic().EndGame(10);
   ASSERT_TRUE(game.RunUntil([&] { return game.GetGameOverScreen() && game.GetGameOverScreen()->Flow().arrived(); }, 3000));
   if (game.GetDialog(dialog::kRecordScore)) ClickDialogButton(game, dialog::kRecordScore, false);
@@ -93,12 +100,7 @@ TEST(GameRun, TheGameOverScreenShowsItsWholeLinkAndIsWrittenAsAPicture) {
   EXPECT_LT(link.right, 265 + 286);
 }
 
-TEST(GameRun, HighScoresOverOptionsHideTheOptionsAndAreWrittenAsAPicture) {
-  GameEnvironment env;
-  TestGame game(env.DataFolder());
-  game.SeedRandom(7);
-  StartAndPlay(game);
-  ASSERT_TRUE(Settle(game));
+TEST_F(GameFrames, HighScoresOverOptionsHideTheOptionsAndAreWrittenAsAPicture) {
   game.ShowHighScores();
   game.Pass();
   const Frame alone = game.Screen();
