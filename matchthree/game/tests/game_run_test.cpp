@@ -69,6 +69,9 @@ class GameFrames : public ::testing::Test {
 };
 
 TEST_F(GameFrames, TheGameOverScreenShowsItsWholeLinkAndIsWrittenAsAPicture) {
+  // The beginner hint opens at the start of play; closed, it leaves the picture clear.
+  ASSERT_TRUE(game.RunUntil([&] { return game.GetDialog(dialog::kBeginnerHint) != nullptr; }, 400));
+  game.CloseDialog(dialog::kBeginnerHint);
   game.GetBoard()->Logic().EndGame(10);
   ASSERT_TRUE(game.RunUntil([&] { return game.GetGameOverScreen() && game.GetGameOverScreen()->Flow().arrived(); }, 3000));
   if (game.GetDialog(dialog::kRecordScore)) ClickDialogButton(game, dialog::kRecordScore, false);
