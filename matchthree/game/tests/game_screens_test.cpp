@@ -8,12 +8,14 @@
 #include <fstream>
 
 #include "child_process.h"
+#include "framework/crash/crash_reporter.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget_manager.h"
 #include "matchthree/game/tests/frame_checks.h"
 #include "matchthree/game/tests/game_fixture.h"
 #include "matchthree/screens/high_score_widget.h"
+#include "platform/settings.h"
 
 namespace winqor::testing {
 namespace {
@@ -132,6 +134,24 @@ TEST_F(GameScreens, AFailingOpenerBringsTheFallBackBoxAtOnce) {
   EXPECT_EQ(game.GetDialog(dialog::kOpenBrowser), nullptr);
   EXPECT_EQ(DefunctChildren(), 0);
   unsetenv("GAMES_OPENER");
+}
+
+// Without the setting the crash window and the score-file error name the maker's address; the
+// setting SupportAddress replaces it.
+TEST(GameSupportAddress, DefaultsToTheMakersAndTheSettingReplacesIt) {
+  GameEnvironment env;
+  {
+    TestGame game(env.DataFolder());
+    game.Init();
+    EXPECT_EQ(game.SupportAddress(), kDefaultSupportAddress);
+    EXPECT_EQ(Vexa::CrashSupportAddress(), kDefaultSupportAddress);
+  }
+  platform::SettingsStore("SOFTWARE\\Tessaly\\Orvana").WriteString("SupportAddress", "help@orvana.example");
+  TestGame game(env.DataFolder());
+  game.Init();
+  EXPECT_EQ(game.SupportAddress(), "help@orvana.example");
+  EXPECT_EQ(Vexa::CrashSupportAddress(), "help@orvana.example");
+  Vexa::SetCrashSupportAddress("");
 }
 
 TEST_F(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsANewBoardAtOnce) {
