@@ -21,6 +21,7 @@
 #include "framework/widgets/widget_manager.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/debug_output.h"
 #include "platform/display.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
@@ -226,11 +227,11 @@ void VexaApp::Start() {
   AwaitLoading();
 
   const double seconds = platform::TicksBetween(loopStart, clock_->NowMs()) / 1000.0;
-  std::fprintf(stderr, "Seconds       = %g\nCount         = %d\nSleep Count   = %d\nUpdate Count  = %d\n"
-               "Draw Count    = %d\nDraw Time     = %d\nScreen Blt    = %d\n",
-               seconds, passCount_, sleepCount_, updateCount_, drawCount_, drawTime_, presentationTime_);
+  platform::DebugOutput("Seconds       = %g\nCount         = %d\nSleep Count   = %d\nUpdate Count  = %d\n"
+                        "Draw Count    = %d\nDraw Time     = %d\nScreen Blt    = %d\n",
+                        seconds, passCount_, sleepCount_, updateCount_, drawCount_, drawTime_, presentationTime_);
   if (drawTime_ + presentationTime_ > 0)
-    std::fprintf(stderr, "Avg FPS       = %d\n", drawCount_ * 1000 / (drawTime_ + presentationTime_));
+    platform::DebugOutput("Avg FPS       = %d\n", drawCount_ * 1000 / (drawTime_ + presentationTime_));
 
   if (!quittingToBrowser_ && internetManager_) {
     if (internetManager_->HasUnshownAdvertisement() && std::rand() % 2 == 0) internetManager_->ShowAdvertisement();
@@ -324,8 +325,11 @@ void VexaApp::DrainInputQueue() {
         const uint32_t t = clock_->NowMs();
         if (platform::TicksBetween(lastTimerTick_, t) > 500) smoothTimerStart_ = t;
         lastTimerTick_ = t;
-        if (openingURL_ && platform::TicksBetween(urlOpenTime_, t) > 8000 &&
-            platform::TicksBetween(smoothTimerStart_, t) > 5000)
+        // An opener that ended with an error has failed at once.
+        if (openingURL_ && launcher_ && launcher_->LastOpenerState() == platform::OpenerState::Failed)
+          BrowserLaunchFailed(urlBeingOpened_);
+        else if (openingURL_ && platform::TicksBetween(urlOpenTime_, t) > 8000 &&
+                 platform::TicksBetween(smoothTimerStart_, t) > 5000)
           BrowserLaunchFailed(urlBeingOpened_);
         // Mouse-leave test.
         int x = 0, y = 0;
@@ -441,7 +445,7 @@ void VexaApp::LaunchLoader() {
     LoadAssets();
     loaded_ = true;
     AssetsLoaded();
-    std::fprintf(stderr, "Resource Loading Time: %u\n", platform::TicksBetween(startTime_, clock_->NowMs()) / 1000);
+    platform::DebugOutput("Resource Loading Time: %u\n", platform::TicksBetween(startTime_, clock_->NowMs()) / 1000);
   });
 }
 

@@ -158,6 +158,9 @@ class VexaApp : public ButtonListener {
   void SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
   const std::string& DataFolder() const { return dataFolder_; }
   int Statistic(const char* name) const;
+  // The maker's support e-mail address (setting SupportAddress; the game gives the default),
+  // named by the crash window and by error texts that ask the player to report a problem.
+  const std::string& SupportAddress() const { return supportAddress_; }
 
  protected:
   // Fields the game reads and writes directly.
@@ -177,6 +180,7 @@ class VexaApp : public ButtonListener {
   std::string productVersion_;
   std::string title_ = "VexaApp";
   std::string registryPath_;
+  std::string supportAddress_;
   Image* cursorPictures_[4] = {};
   bool openingURL_ = false;
   bool quitAfterURL_ = false;
