@@ -5,6 +5,7 @@
 #include <pixman.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -286,6 +287,24 @@ void BM_FrameMemcpy(benchmark::State& state) {
   RunPerPixel(state, kWidth * kHeight, [&] { std::memcpy(to.data(), from.data(), bytes); });
 }
 
+// One present of a 640 x 480 frame through SDL (dummy video driver, software renderer): the upload of
+// the band of rows drawn, the copy to the window and the flip; the whole frame or a 49-row band.
+void BM_Present(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  platform::SdlDisplay display;
+  if (!display.CreateWindow("bench", true, 0, 0, kWidth, kHeight) ||
+      display.Open(true, kWidth, kHeight) != platform::DisplayStatus::Ok) {
+    state.SkipWithError("no SDL display");
+    return;
+  }
+  const int rows = static_cast<int>(state.range(0));
+  std::vector<uint32_t> frame(static_cast<size_t>(kWidth) * kHeight, 0x00336699);
+  display.Present(frame.data(), kWidth * 4);
+  for (auto _ : state) benchmark::DoNotOptimize(display.PresentRows(frame.data(), kWidth * 4, 200, rows));
+  display.Close();
+  display.DestroyWindow();
+}
+
 }  // namespace
 
 // Each of our operations is followed by its pixman twin, so that the ratios are read off one run.
@@ -303,4 +322,5 @@ BENCHMARK(BM_CompositeScaledOnScreen)->Arg(16)->Arg(32);
 BENCHMARK(BM_Frame)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FramePixman)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameMemcpy)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present)->Arg(kHeight)->Arg(49)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
