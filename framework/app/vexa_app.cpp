@@ -403,6 +403,16 @@ void VexaApp::AdvanceOneStep() {
 void VexaApp::RepaintScreen() {
   const uint32_t started = clock_->NowMs();
   const bool drew = widgetManager_ && widgetManager_->PaintDirtyWidgets();
+  if (widgetManager_) {
+    // The rows drawn since the last frame that reached the screen: only they are uploaded.
+    const Rect painted = widgetManager_->TakePaintedArea();
+    if (!painted.IsEmpty() && pendingRows_ >= 0) {
+      const int top = pendingRows_ > 0 ? std::min(pendingFirstRow_, painted.y) : painted.y;
+      const int bottom = std::max(pendingRows_ > 0 ? pendingFirstRow_ + pendingRows_ : 0, painted.y + painted.height);
+      pendingFirstRow_ = top;
+      pendingRows_ = bottom - top;
+    }
+  }
   if (!drew && platform::TicksBetween(lastPresentTick_, clock_->NowMs()) < 1000) return;
   ++drawCount_;
   const uint32_t drawn = clock_->NowMs();
@@ -414,7 +424,13 @@ void VexaApp::RepaintScreen() {
 
 void VexaApp::ShowBackBuffer() {
   if (shutDown_ || !ddInterface_) return;
-  if (ddInterface_->Present()) return;
+  if (ddInterface_->PresentRows(pendingFirstRow_, pendingRows_)) {
+    pendingFirstRow_ = pendingRows_ = 0;
+    return;
+  }
+  // The frame did not reach the screen: the next one is uploaded whole.
+  pendingFirstRow_ = 0;
+  pendingRows_ = -1;
   platform::SdlDisplay* window = SdlWindow();
   const bool minimised = window && window->Window() && (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_MINIMIZED);
   if (!active_ || minimised) return;

@@ -201,6 +201,9 @@ class VexaApp : public ButtonListener {
   int updateCount_ = 0;
   int passCount_ = 0;
   uint32_t lastPresentTick_ = 0;
+  // The band of screen rows drawn and not yet shown (rows 0: none, -1: the whole screen).
+  int pendingFirstRow_ = 0;
+  int pendingRows_ = -1;
   int cursorIndex_ = 0;
   std::vector<Widget*> deferredDeletions_;
   bool mouseInWindow_ = false;
