@@ -188,6 +188,8 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
 
   // --- map registration (kept by the map) ---
   std::vector<int>& RegisteredCells() { return registeredCells_; }
+  // The map's collection pass that last listed the object (each object joins a list once).
+  uint64_t collectionMark = 0;
 
   // --- state read and written by behaviour routines ---
   int orderPhase = 0;

@@ -61,6 +61,14 @@ double SuperSpeedup(int difficulty) {
   return ObjectTuning().superSpeedup[static_cast<size_t>(difficulty - 1)];
 }
 
+double SpinDivisor(int difficulty) {
+  static constexpr std::array<double, 3> kDivisors{1.3, 1.6, 2.0};
+  if (difficulty < 1 || difficulty > 3) {
+    throw ERangeError("Range check error: difficulty " + std::to_string(difficulty) + " is outside 1..3");
+  }
+  return kDivisors[static_cast<size_t>(difficulty - 1)];
+}
+
 int GameDifficulty(const TGPKernel* kernel) {
   if (kernel == nullptr) return 1;
   TGPField* field = const_cast<TGPKernel*>(kernel)->Variables().refs.fd_Difficulty;

@@ -159,6 +159,9 @@ TObjectTuning& ObjectTuning();
 
 // SuperSpeedup of a difficulty; ERangeError outside 1..3.
 double SuperSpeedup(int difficulty);
+// What the paddle's speed is divided by before it spins a ball (1.3, 1.6, 2.0); ERangeError
+// outside 1..3.
+double SpinDivisor(int difficulty);
 // The game variable fd_Difficulty as an integer; 1 while the game has not created it.
 int GameDifficulty(const TGPKernel* kernel);
 
