@@ -31,6 +31,10 @@ TObjectClassSource MakeDefaults() {
     AnimationSource scratch;
     return GlobalAnimationLists().FindCursor(SourceOf(kernel, scratch), classId);
   };
+  s.effect = [](TGPKernel* kernel, int classId) {
+    AnimationSource scratch;
+    return GlobalAnimationLists().FindEffect(SourceOf(kernel, scratch), classId);
+  };
   s.loadGeneral = [](TGPKernel* kernel, int classId) { return LoadGeneralDescription(kernel, classId); };
   return s;
 }

@@ -23,6 +23,7 @@ struct TStructureSlide;
 struct TElementSlide;
 struct AnimationSource;
 class TOneCursor;
+class TOneEffects;
 
 class TDirectDrawSurface;
 
@@ -121,6 +122,8 @@ struct TObjectClassSource {
   std::function<TStructureSlide*(TGPKernel* kernel, int classId)> objectAnimations;
   std::function<TElementSlide*(TGPKernel* kernel, int classId)> elementAnimation;
   std::function<TOneCursor*(TGPKernel* kernel, int classId)> cursor;
+  // The effect description of an effect class (effects and phantoms).
+  std::function<TOneEffects*(TGPKernel* kernel, int classId)> effect;
   std::function<std::unique_ptr<TGPGeneralObject>(TGPKernel* kernel, int classId)> loadGeneral;
   // nullptr: objects draw nothing.
   std::function<std::unique_ptr<IImageRegistry>(TGPKernel* kernel, TImageRegistryKind kind)> makeImageRegistry;

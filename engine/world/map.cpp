@@ -184,16 +184,14 @@ void TGPMap::Draw() {
     for (auto& cell : cells_) cell->DrawAt(GetOriginX(), GetOriginY());
   } else {
     if (attached_) {
-      for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-        TGPStructure* effect = attached_->Raw()[i];
-        if (effect == nullptr) continue;
+      attached_->Walk([this](TGPStructure* effect) {
         effect->UpdateScreenPosition();
         if (auto* e = dynamic_cast<IAttachedEffect*>(effect)) {
           e->DrawFor(*this);
         } else {
           effect->Draw();
         }
-      }
+      });
     }
     if (!cells_.empty()) cells_.front()->DrawAt(GetOriginX(), GetOriginY());
   }
