@@ -35,7 +35,7 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string UnitDescription(const UnitClass& u) {
   std::ostringstream out;
-  bool animated = u.art == UnitArt::Drifter || u.art == UnitArt::Prize || u.art == UnitArt::Letter;
+  bool animated = u.art == UnitArt::Drifter || u.art == UnitArt::Prize || u.art == UnitArt::Letter || u.art == UnitArt::Rocket;
   for (int c = 1; c <= 6; ++c) {
     out << "object \"\" \"TOneSlide\"\n"
         << "  IDName = " << u.id << "\n  IDCondition = " << c << "\n"
@@ -46,8 +46,20 @@ std::string UnitDescription(const UnitClass& u) {
         << "  BaseLeft = 0\n  BaseTop = 0\n  BaseRight = " << u.width << "\n  BaseBottom = " << u.height << "\n"
         << "  WTicksPerChange = " << (animated ? 4 : 0) << "\n  HTicksPerChange = 0\n"
         << "  StyleAniSprite = ident " << (animated ? "swAll" : "swNo") << "\n"
-        << "  Cursor = 1\nend\n";
+        << "  Cursor = 1\n";
+    if (u.defaultOrder) out << "  Ord_Default = 1\n  Type_Ord_Default = " << u.defaultOrder << "\n";
+    out << "end\n";
   }
+  return out.str();
+}
+
+std::string WeaponDescription(const WeaponClass& weapon) {
+  std::ostringstream out;
+  out << "object \"\" \"TGPWeaponStructure\"\n"
+      << "  MinDamage = 1\n  MaxDamage = 1\n  SoundID = 0\n  IDFlyType = 0\n"
+      << "  IDFlyClass = " << weapon.projectileClass << "\n  IDActionType = 0\n  IDSkinType = 0\n"
+      << "  TimeOfDelays = " << weapon.delayTicks << "\n"
+      << "  NumberOfStems = " << weapon.stems << "\n  AreaForStem = " << weapon.spacing << "\nend\n";
   return out.str();
 }
 
@@ -161,6 +173,8 @@ void WriteLevelArt(Writer& w) {
   }
   list.Collection("GeneralObject_Unit");
   for (const auto& u : Units()) list.Description("GeneralObject", u.name, GeneralDescription(u));
+  list.Collection("Classes_Weapons");
+  for (const auto& weapon : Weapons()) list.Description("Weapons", weapon.name, WeaponDescription(weapon));
   list.Collection("Classes_Effects");
   for (const auto& e : Effects()) list.Description("Effects", e.name, EffectDescription(e));
   list.Collection("BMP_Effects");

@@ -140,6 +140,22 @@ Canvas Drifter(const UnitClass& u, int frame, bool broken) {
   }
   return c;
 }
+Canvas Rocket(const UnitClass& u, int frame, bool broken) {
+  Canvas c = Blank(u.width, u.height);
+  float w = static_cast<float>(u.width), h = static_cast<float>(u.height);
+  if (broken) {
+    Disc(c, w / 2, h / 2, w / 2 - 1, Rgb8(255, 240, 180), Rgb8(255, 90, 30));
+    return c;
+  }
+  // A flame that flickers between the two frames, below a pointed body.
+  float flame = frame ? 6.f : 4.f;
+  c.FillShape([=](float x, float y) { return winqor_assets::SdSegment(x, y, w / 2, h - 7, w / 2, h - 7 + flame) - 2.2f; },
+              Rgb8(255, 200, 60));
+  std::vector<float> body = {w / 2, 0, w - 1, 7, w - 1, h - 7, 1, h - 7, 1, 7};
+  c.FillShape([&](float x, float y) { return winqor_assets::SdPolygon(x, y, body); },
+              [=](float x, float) { return Mix(Rgb8(255, 255, 255), Colour(u.colour), std::fabs(x - w / 2) / (w / 2)); });
+  return c;
+}
 }  // namespace
 
 Rgba Colour(unsigned rgb, float alpha) { return Rgb8((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, alpha); }
@@ -156,6 +172,7 @@ Canvas UnitSheet(const UnitClass& u, int condition) {
         case UnitArt::Prize: frames.push_back(Capsule(u, f)); break;
         case UnitArt::Letter: frames.push_back(Letter(u, f)); break;
         case UnitArt::Drifter: frames.push_back(Drifter(u, f, death)); break;
+        case UnitArt::Rocket: frames.push_back(Rocket(u, f, death)); break;
       }
     }
   }

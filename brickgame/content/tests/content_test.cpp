@@ -13,6 +13,8 @@
 #include "engine/data/level_stream.h"
 #include "engine/data/resource.h"
 #include "engine/data/wav.h"
+#include "engine/objects/general_object.h"
+#include "engine/reflect/component_stream.h"
 #include "platform/files.h"
 
 namespace {
@@ -240,11 +242,15 @@ TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
       }
     }
     EXPECT_EQ(l->nations.FindOrAdd(3).Item(0).classId, 1) << slot;
+    // The paddle carries the special weapon, whose rockets are class 10.
+    EXPECT_EQ(l->nations.FindOrAdd(3).Item(0).IDWeapon, "8") << slot;
     EXPECT_EQ(l->nations.FindOrAdd(4).Item(0).classId, 62) << slot;
     EXPECT_GE(l->nations.FindOrAdd(1).GetCount(), 5) << slot;
     EXPECT_GE(l->nations.FindOrAdd(2).GetCount(), 3) << slot;
     EXPECT_GE(strengths[0].size(), 2u) << slot;
   }
+  EXPECT_TRUE(Has(*level, "Classes_Weapons", "Fire_Alt"));
+  classes.insert(10);
   for (int32_t id : classes) {
     std::string name = gp::ClassName(lists.units, id);
     ASSERT_FALSE(name.empty()) << id;
@@ -329,6 +335,16 @@ TEST(GlendrixContent, DescriptionsReadBackAndMatchTheirSheets) {
     }
   }
   EXPECT_GE(units, 20);
+  // The general descriptions apply to the engine's own class.
+  gp::TGPHashCollection* general = level->GetCollection("GeneralObject_Unit");
+  ASSERT_NE(general, nullptr);
+  for (int32_t i = 0; i < general->Count(); ++i) {
+    ASSERT_TRUE(level->SeekItem("GeneralObject_Unit", general->Item(i).name));
+    gp::TGPGeneralObject description;
+    gp::reflect::ReadComponent(*level, description);
+    EXPECT_GE(description.MaxSpeed, description.MinSpeed) << general->Item(i).name;
+    EXPECT_GT(description.MaxDamage, 0) << general->Item(i).name;
+  }
   for (int id : {2, 3, 12, 16, 17, 18, 19, 23, 24, 25, 26, 27}) {
     gp::TOneEffects* e = animations.FindEffect(&source, id);
     ASSERT_NE(e, nullptr) << id;
