@@ -72,8 +72,11 @@ TEST(GlendrixContent, TheMainArchiveHoldsEveryTextInFourLanguages) {
     std::string titles = archive->ReadString("Strings", std::string("Title_Key_") + language);
     EXPECT_EQ(std::count(titles.begin(), titles.end(), '\n'), 16) << language;
   }
-  // Russian is stored in code page 1251.
+  // Russian is stored in code page 1251, German in 1250 (its character set is 238), French in 1252.
   EXPECT_EQ(archive->ReadString("Strings", "Player_419"), "\xc8\xe3\xf0\xee\xea");
+  EXPECT_EQ(archive->ReadString("Strings", "Title_Message_4_407"), "N\xe4" "chster Level");
+  EXPECT_NE(archive->ReadString("Strings", "Message_7_407").find("\x84%s\x93"), std::string::npos);
+  EXPECT_EQ(archive->ReadString("Strings", "Difficulty_40C"), "Difficult\xe9");
   ASSERT_TRUE(archive->SeekItem("Strings", "PixSetGP"));
   gp::ClassLists lists;
   EXPECT_EQ(gp::LoadClassLists("", archive.get(), lists), 0);
