@@ -201,7 +201,8 @@ bool Generate(const std::string& sources, const std::string& music, std::string*
     w.File("gen/classes.txt", ClassLists());
     WriteMainArt(w);
     WriteLevelArt(w);
-    w.File("gen/PreView/Classic.bmp", gp::EncodeBmp(ToPicture(PreviewPicture("Classic", 240, 180), false)));
+    for (const char* set : {"Classic", "Training"})
+      w.File("gen/PreView/" + std::string(set) + ".bmp", gp::EncodeBmp(ToPicture(PreviewPicture(set, 240, 180), false)));
     Writer m(music);
     for (const auto& piece : MusicPieces()) m.File(piece.name, piece.bytes);
     return true;

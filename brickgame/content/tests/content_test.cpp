@@ -197,17 +197,20 @@ TEST(GlendrixContent, TheConfigurationRecordsReadAtFullSize) {
   EXPECT_EQ(layout[16], 150);  // the text's Left
 }
 
-TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
-  auto set = Open("Classic.lv");
-  EXPECT_EQ(set->ReadInteger("Default", "TypeIG"), 677787);
+// Checks a level set: its type, preview, header, twenty levels or more, and that its companion
+// archive holds everything the levels name.
+void CheckLevelSet(const std::string& base, int32_t type) {
+  SCOPED_TRACE(base);
+  auto set = Open(base + ".lv");
+  EXPECT_EQ(set->ReadInteger("Default", "TypeIG"), type);
   std::unique_ptr<gp::TGPBitmap> preview;
-  EXPECT_EQ(set->ReadBitmap("PreView_Level", "Classic", preview), 0);
+  EXPECT_EQ(set->ReadBitmap("PreView_Level", base, preview), 0);
   ASSERT_TRUE(set->SeekItem("Subjects", "Subject"));
   gp::TLevelHeader header = gp::TLevelHeader::Make("ZQK", 0, "");
   gp::TLevelStream levels("", set.get(), header, gp::fm::OpenRead);
   ASSERT_EQ(levels.Status(), 0);
   EXPECT_LE(header.Caption().size(), 20u);
-  EXPECT_EQ(header.CompanionArchive(), "Classic.gpr");
+  EXPECT_EQ(header.CompanionArchive(), base + ".gpr");
   EXPECT_EQ(levels.Interface().width, 576);
   ASSERT_GE(levels.GetLevelCount(), 20);
 
@@ -261,6 +264,11 @@ TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
     EXPECT_TRUE(Has(*level, "GeneralObject_Unit", name)) << name;
     for (const char* state : kStates) EXPECT_TRUE(Has(*level, "BMP_Unit", name + "_" + state)) << name << state;
   }
+}
+
+TEST(GlendrixContent, TheLevelSetsHaveTwentyLevelsAndEverythingTheyUse) {
+  CheckLevelSet("Classic", 677787);
+  CheckLevelSet("Training", 979797);
 }
 
 // Every sound is PCM the WAV reader accepts, and every MIDI piece is a whole standard MIDI file.
