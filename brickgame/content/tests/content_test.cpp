@@ -212,6 +212,18 @@ void CheckLevelSet(const std::string& base, int32_t type) {
   EXPECT_LE(header.Caption().size(), 20u);
   EXPECT_EQ(header.CompanionArchive(), base + ".gpr");
   EXPECT_EQ(levels.Interface().width, 576);
+  // A described HUD names at least one widget for every panel.
+  if (levels.Interface().hudFlag) {
+    std::vector<std::string> hud;
+    ASSERT_TRUE(set->SeekItem("Strings", "Script_Interface"));
+    gp::ReadStringListText(*set, hud);
+    for (const auto& panel : levels.Interface().panels) {
+      std::string owner = "OwnerClass=" + std::to_string(panel.classId) + ",";
+      EXPECT_TRUE(std::any_of(hud.begin(), hud.end(), [&](const std::string& line) {
+        return line.rfind(";", 0) != 0 && line.find(".Create(") != std::string::npos && line.find(owner) != std::string::npos;
+      })) << panel.classId;
+    }
+  }
   ASSERT_GE(levels.GetLevelCount(), 20);
 
   auto level = Open(header.CompanionArchive());
@@ -267,7 +279,7 @@ void CheckLevelSet(const std::string& base, int32_t type) {
 }
 
 TEST(GlendrixContent, TheLevelSetsHaveTwentyLevelsAndEverythingTheyUse) {
-  CheckLevelSet("Classic", 677787);
+  CheckLevelSet("Classic", 677787);  // the built-in HUD
   CheckLevelSet("Training", 979797);
 }
 
