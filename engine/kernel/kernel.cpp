@@ -8,6 +8,7 @@
 #include "engine/data/animation.h"
 #include "engine/data/resource.h"
 #include "engine/objects/object_classes.h"
+#include "engine/sound/register_sound.h"
 
 namespace gp {
 namespace {
@@ -89,6 +90,7 @@ TGPKernel::TGPKernel(const TKernelDevices& devices) : TGPStructure(nullptr, -1) 
   selectionMode = 1;
   variables_ = std::make_unique<TGPData>();
   soundDevice_ = devices.sound;
+  registerSound_ = std::make_unique<TDXRegisterSound>(devices.sound);
 
   soundState_ = std::make_unique<TSoundState>();
   soundState_->soundPresent = devices.sound != nullptr;
@@ -115,6 +117,7 @@ TGPKernel::~TGPKernel() {
   if (OnDestroy) OnDestroy(this);
   FreeNations();
   ReleaseAttachedStructures();
+  FreeExtraStructures();
   if (map_ != nullptr) map_->ClearMap();
   map_ = nullptr;
   ownedMap_.reset();
@@ -123,7 +126,7 @@ TGPKernel::~TGPKernel() {
   commandLine_.reset();
   executor_.reset();
   soundRegistry_ = nullptr;
-  extra_.reset();
+  registerSound_.reset();
   if (spare_) spare_->Clear();
   spare_.reset();
   g_hoverKernel = nullptr;
@@ -245,10 +248,13 @@ void TGPKernel::Draw() {
     if (map_ != nullptr) map_->AsStructure().Draw();
     DrawNations();
     if (attached_) {
-      for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-        TGPStructure* s = attached_->Raw()[i];
-        if (s != nullptr && s->Visible()) s->Draw();
-      }
+      attached_->Walk([this](TGPStructure* s) {
+        if (auto* effect = dynamic_cast<IAttachedEffect*>(s)) {
+          effect->DrawFor(*this);
+        } else if (s->Visible()) {
+          s->Draw();
+        }
+      });
     }
     if (extra_) {
       for (size_t i = 0; i < extra_->Raw().size(); ++i) {
@@ -290,9 +296,7 @@ void TGPKernel::DrawForms() {
   if (mouse_ != nullptr) mouse_->hoverTracking = true;
   active->Draw();
   if (mouse_ != nullptr) {
-    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) {
-      if (w->CursorKind() != -1) SetCursorKind(w->CursorKind());
-    }
+    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) SetCursorKind(w->CursorKind());
   }
 }
 
@@ -369,8 +373,14 @@ void TGPKernel::ReleaseAttachedStructures() {
   }
 }
 
-void TGPKernel::ClearLevel() {
+void TGPKernel::FreeExtraStructures() {
+  // The HUD widgets go before the variables they show.
+  if (extra_) extra_->Clear();
   extra_.reset();
+}
+
+void TGPKernel::ClearLevel() {
+  FreeExtraStructures();
   spare_->Clear();
   FreeNations();
   ReleaseAttachedStructures();
@@ -588,6 +598,10 @@ void TGPKernel::CreateMusic() {
   } catch (...) {
     // Music stays unavailable.
   }
+}
+
+ISoundRegistry* TGPKernel::SoundRegistry() const {
+  return soundRegistry_ != nullptr ? soundRegistry_ : registerSound_.get();
 }
 
 void TGPKernel::PollMusic() {

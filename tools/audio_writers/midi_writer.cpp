@@ -79,4 +79,37 @@ std::string MidiFile(uint16_t ticksPerQuarter, const std::vector<MidiTrack>& tra
   return out;
 }
 
+MidiEventTrack& MidiEventTrack::Raw(uint32_t delta, const std::string& bytes) {
+  bytes_ += VariableLength(delta) + bytes;
+  return *this;
+}
+
+MidiEventTrack& MidiEventTrack::Tempo(uint32_t delta, uint32_t micros) {
+  return Raw(delta, std::string("\xff\x51\x03", 3) + Big32(micros).substr(1));
+}
+
+MidiEventTrack& MidiEventTrack::Program(uint32_t delta, int channel, int program) {
+  return Raw(delta, std::string{Byte(0xc0 | (channel & 15)), Byte(program & 0x7f)});
+}
+
+MidiEventTrack& MidiEventTrack::NoteOn(uint32_t delta, int channel, int key, int velocity) {
+  return Raw(delta, std::string{Byte(0x90 | (channel & 15)), Byte(key & 0x7f), Byte(velocity & 0x7f)});
+}
+
+MidiEventTrack& MidiEventTrack::NoteOff(uint32_t delta, int channel, int key) {
+  return Raw(delta, std::string{Byte(0x80 | (channel & 15)), Byte(key & 0x7f), Byte(0x40)});
+}
+
+MidiEventTrack& MidiEventTrack::Controller(uint32_t delta, int channel, int controller, int value) {
+  return Raw(delta, std::string{Byte(0xb0 | (channel & 15)), Byte(controller & 0x7f), Byte(value & 0x7f)});
+}
+
+MidiEventTrack& MidiEventTrack::End(uint32_t delta) { return Raw(delta, std::string("\xff\x2f\x00", 3)); }
+
+std::string MidiFile(uint16_t format, uint16_t division, const std::vector<MidiEventTrack>& tracks) {
+  std::string out = "MThd" + Big32(6) + Big16(format) + Big16(static_cast<uint16_t>(tracks.size())) + Big16(division);
+  for (const MidiEventTrack& t : tracks) out += "MTrk" + Big32(static_cast<uint32_t>(t.Bytes().size())) + t.Bytes();
+  return out;
+}
+
 }  // namespace audio_writers

@@ -1,5 +1,7 @@
 #pragma once
-// Standard MIDI files written note by note, for the brick game's music and for test fixtures.
+// Standard MIDI files: written note by note at absolute ticks for the brick game's music (MidiTrack), or
+// event by event with their delta times as they stand, odd and damaged ones included, for the readers'
+// test fixtures (MidiEventTrack).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,5 +40,25 @@ std::string VariableLength(uint32_t value);
 
 // A format-1 file ("MThd" with `ticksPerQuarter`, then the tracks), or format 0 for one track.
 std::string MidiFile(uint16_t ticksPerQuarter, const std::vector<MidiTrack>& tracks);
+
+// A track's events as delta-timed bytes, in the order they are added.
+class MidiEventTrack {
+ public:
+  MidiEventTrack& Tempo(uint32_t delta, uint32_t microsPerQuarter);
+  MidiEventTrack& Program(uint32_t delta, int channel, int program);
+  MidiEventTrack& NoteOn(uint32_t delta, int channel, int key, int velocity);
+  MidiEventTrack& NoteOff(uint32_t delta, int channel, int key);
+  MidiEventTrack& Controller(uint32_t delta, int channel, int controller, int value);
+  // Any bytes after a delta time (running status, system exclusive, odd events).
+  MidiEventTrack& Raw(uint32_t delta, const std::string& bytes);
+  MidiEventTrack& End(uint32_t delta = 0);
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// "MThd" with the format, track count and division as given, and one "MTrk" chunk per track.
+std::string MidiFile(uint16_t format, uint16_t division, const std::vector<MidiEventTrack>& tracks);
 
 }  // namespace audio_writers
