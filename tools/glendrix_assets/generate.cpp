@@ -40,7 +40,8 @@ std::string UnitDescription(const UnitClass& u) {
     out << "object \"\" \"TOneSlide\"\n"
         << "  IDName = " << u.id << "\n  IDCondition = " << c << "\n"
         << "  IDSlide = " << Quoted(std::string(u.name) + "_" + kStateNames[c - 1]) << "\n"
-        << "  IDWav = " << (c == 1 ? 2 : c == 6 ? 3 : -1) << "\n"
+        // An object sounds its group's base plus its animation state (the sound list's lines).
+        << "  IDWav = " << c << "\n"
         << "  PatternWidth = " << u.width << "\n  PatternHeight = " << u.height << "\n"
         << "  LinesWidth = " << u.frames << "\n  LinesHeight = " << u.rows << "\n"
         << "  BaseLeft = 0\n  BaseTop = 0\n  BaseRight = " << u.width << "\n  BaseBottom = " << u.height << "\n"

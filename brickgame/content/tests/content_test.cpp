@@ -13,8 +13,10 @@
 #include "engine/data/level_stream.h"
 #include "engine/data/resource.h"
 #include "engine/data/wav.h"
+#include "engine/music/midi_file.h"
 #include "engine/objects/general_object.h"
 #include "engine/reflect/component_stream.h"
+#include "engine/sound/register_sound.h"
 #include "platform/files.h"
 
 namespace {
@@ -159,20 +161,24 @@ TEST(GlendrixContent, EveryFormAndWidgetIsDescribedWithItsPictures) {
 TEST(GlendrixContent, TheSoundListNamesSoundsOfBothArchives) {
   auto main = Open("Glendrix.gpr");
   auto level = Open("Classic.gpr");
-  ASSERT_TRUE(main->SeekItem("Strings", "ListWave"));
-  int32_t bases[7];
-  for (int32_t& b : bases) b = main->ReadInt32();
-  EXPECT_EQ(bases[6], 0);  // the interface's sounds are numbers 0 and 1
-  std::vector<std::string> lines;
-  gp::ReadStringListText(*main, lines);
-  ASSERT_GE(lines.size(), 65u);
+  // The sound registry reads the list as the game will.
+  gp::TDXRegisterSound registry(nullptr);
+  registry.LoadSoundList(main.get());
+  ASSERT_TRUE(registry.Enabled());
+  EXPECT_EQ(registry.Bases()[0], 10);  // the paddle's group
+  EXPECT_EQ(registry.Bases()[6], 0);   // the interface: the buttons post sounds 0 and 1
+  const std::vector<std::string>& lines = registry.SoundList();
+  ASSERT_GE(lines.size(), 67u);  // the balls' base 60 and their Death event 6
+  int named = 0;
   for (size_t n = 0; n < lines.size(); ++n) {
     if (lines[n].empty()) continue;
+    ++named;
     EXPECT_TRUE(Has(*level, "Wav", lines[n])) << n << " " << lines[n];
     if (n < 10) {
       EXPECT_TRUE(Has(*main, "Wav", lines[n])) << lines[n];
     }
   }
+  EXPECT_GE(named, 15);
 }
 
 TEST(GlendrixContent, TheConfigurationRecordsReadAtFullSize) {
@@ -302,6 +308,8 @@ TEST(GlendrixContent, SoundsAndMusicAreReadable) {
   ASSERT_TRUE(level->SeekItem("Strings", "MIDI_List"));
   gp::ReadStringListText(*level, pieces);
   for (const auto& piece : pieces) {
+    gp::TMidiSong song = gp::ReadMidiFile(kResource + "/MIDI/" + piece);
+    EXPECT_GT(song.durationMs, 2000) << piece;
     auto bytes = platform::ReadWholeFile(kResource + "/MIDI/" + piece);
     ASSERT_TRUE(bytes) << piece;
     auto big = [&](size_t at, int n) {
