@@ -17,6 +17,7 @@
 #include "engine/objects/general_object.h"
 #include "engine/reflect/component_stream.h"
 #include "engine/sound/register_sound.h"
+#include "engine/weapons/weapon_structure.h"
 #include "platform/files.h"
 
 namespace {
@@ -394,6 +395,13 @@ TEST(GlendrixContent, DescriptionsReadBackAndMatchTheirSheets) {
     ASSERT_NE(element, nullptr) << id;
     EXPECT_EQ(sheet(*level, "BMP_MapElement", element->slide.IDSlide).first, 576);
   }
+  // The special weapon fires a spread of rockets, a class with a description of its own.
+  ASSERT_TRUE(level->SeekItem("Classes_Weapons", "Fire_Alt"));
+  gp::TGPWeaponStructure weapon;
+  gp::reflect::ReadComponent(*level, weapon);
+  EXPECT_EQ(weapon.IDFlyType, 0);
+  EXPECT_GE(weapon.NumberOfStems, 2);
+  EXPECT_NE(animations.FindObjectAnimations(&source, weapon.IDFlyClass), nullptr);
   gp::TOneCursor* cursor = animations.FindCursor(&source, 1);
   ASSERT_NE(cursor, nullptr);
   EXPECT_EQ(sheet(*main, "BMP_Cursors", cursor->IDClasse), std::make_pair(32, 32));
