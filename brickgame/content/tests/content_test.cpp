@@ -273,6 +273,17 @@ void CheckLevelSet(const std::string& base, int32_t type) {
     EXPECT_GE(l->nations.FindOrAdd(1).GetCount(), 5) << slot;
     EXPECT_GE(l->nations.FindOrAdd(2).GetCount(), 3) << slot;
     EXPECT_GE(strengths[0].size(), 2u) << slot;
+    // Objects are placed on the map's 64-pixel cells: one brick a cell, clear of the paddle, and
+    // the ball in the bottom row so that it starts held on the paddle (below the map's height - 100).
+    std::set<std::pair<int32_t, int32_t>> cells;
+    gp::TStructurNation& bricks = l->nations.FindOrAdd(0);
+    for (int32_t i = 0; i < bricks.GetCount(); ++i) {
+      const gp::TGPGObj& b = bricks.Item(i);
+      EXPECT_EQ(b.x % 64 + b.y % 64, 0) << slot << ": " << b.x << "," << b.y;
+      EXPECT_LE(b.y, 384) << slot;
+      EXPECT_TRUE(cells.insert({b.x / 64, b.y / 64}).second) << slot << ": " << b.x << "," << b.y;
+    }
+    EXPECT_GT(l->nations.FindOrAdd(4).Item(0).y & ~63, 576 - 100) << slot;
   }
   EXPECT_TRUE(Has(*level, "Classes_Weapons", "Fire_Alt"));
   classes.insert(10);
