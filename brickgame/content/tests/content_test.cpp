@@ -159,6 +159,44 @@ TEST(GlendrixContent, EveryFormAndWidgetIsDescribedWithItsPictures) {
   }
 }
 
+// Each widget's picture holds the frames its class draws, each of the widget's pattern size:
+// buttons four (disabled, under the cursor, normal, pressed), check boxes five, track bars twelve
+// segments, forms and images one.
+TEST(GlendrixContent, WidgetPicturesHoldTheFramesTheirWidgetsDraw) {
+  auto archive = Open("Glendrix.gpr");
+  struct Widget {
+    std::string type, paint;
+    int width = 0, height = 0;
+  };
+  std::vector<Widget> widgets;
+  std::vector<size_t> open;
+  for (const auto& line : DescriptionLines(*archive)) {
+    if (line.rfind("object ", 0) == 0) {
+      open.push_back(widgets.size());
+      widgets.push_back({line.substr(line.find(':') + 1), "", 0, 0});
+    } else if (line == "end") {
+      open.pop_back();
+    } else if (!open.empty()) {
+      Widget& w = widgets[open.back()];
+      if (line.rfind("Paint='", 0) == 0) w.paint = line.substr(7, line.size() - 8);
+      if (line.rfind("PatternWidth=", 0) == 0) w.width = std::stoi(line.substr(13));
+      if (line.rfind("PatternHeight=", 0) == 0) w.height = std::stoi(line.substr(14));
+    }
+  }
+  const std::map<std::string, int> frames = {{"TGPButton", 4}, {"TGPCheckBox", 5}, {"TGPTrackBar", 12},
+                                             {"TGPForm", 1}, {"TGPImage", 1}};
+  int checked = 0;
+  for (const Widget& w : widgets) {
+    if (w.paint.empty() || !frames.count(w.type)) continue;
+    std::unique_ptr<gp::TGPBitmap> picture;
+    ASSERT_EQ(archive->ReadBitmap("BMP", w.paint, picture), 0) << w.paint;
+    EXPECT_EQ(picture->Width(), w.width * frames.at(w.type)) << w.paint;
+    EXPECT_EQ(picture->Height(), w.height) << w.paint;
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
+}
+
 TEST(GlendrixContent, TheSoundListNamesSoundsOfBothArchives) {
   auto main = Open("Glendrix.gpr");
   auto level = Open("Classic.gpr");
