@@ -417,10 +417,12 @@ Canvas PreviewPicture(const std::string& caption, int width, int height) {
   Canvas c(width, height);
   DrawSpace(c, 7, Rgb8(30, 20, 70), Rgb8(6, 4, 20));
   const unsigned colours[] = {0xe04848, 0xf09030, 0xf0d840, 0x50c858, 0x40c8d8, 0x4070e8};
-  for (int row = 0; row < 6; ++row) {
+  // Bricks stand one a map cell, half a cell high.
+  const float cell = (width - 24) / 9.f;
+  for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 9; ++col) {
-      float x = 12.f + col * (width - 24) / 9.f, y = 20.f + row * 12.f;
-      c.FillShape([=](float px, float py) { return SdRoundRect(px, py, x, y, (width - 24) / 9.f - 3, 9, 2); }, Colour(colours[row]));
+      float x = 12.f + col * cell, y = 14.f + row * cell;
+      c.FillShape([=](float px, float py) { return SdRoundRect(px, py, x, y, cell - 2, cell / 2 - 1, 2); }, Colour(colours[row]));
     }
   }
   Disc(c, width / 2.f, height - 46.f, 5, Rgb8(255, 255, 255), Rgb8(150, 180, 255));
