@@ -49,9 +49,13 @@ std::vector<std::string> DescriptionLines(gp::TGPResource& archive) {
   archive.ReadBuffer(rest.data(), static_cast<int64_t>(rest.size()));
   std::vector<std::string> lines;
   std::istringstream in(rest);
-  for (std::string line; std::getline(in, line) && line != "\r";) {
+  int depth = 0;
+  for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("object ", 0) != 0 && line != "end" && line.find('=') == std::string::npos) break;
+    // The description ends with its last widget; the archive's next item follows.
+    if (depth == 0 && line.rfind("object ", 0) != 0) break;
+    if (line.rfind("object ", 0) == 0) ++depth;
+    if (line == "end") --depth;
     lines.push_back(line);
   }
   return lines;

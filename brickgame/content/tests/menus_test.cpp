@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/data/resource.h"
@@ -55,19 +57,27 @@ gp::TGPStructure* FindWidget(gp::TGPStructure* root, const std::string& name) {
 TEST(GlendrixContent, TheMenusBuildThroughTheEnginesReader) {
   gp::TGPResource archive(std::string(GLENDRIX_RESOURCE_DIR) + "/Glendrix.gpr", gp::fm::OpenRead);
   ASSERT_EQ(archive.Status(), 0);
-  // The events the description binds, by widget name.
+  // The events the description binds and the other properties it sets, by widget name.
   std::vector<std::tuple<std::string, std::string, std::string>> events;
+  std::vector<std::pair<std::string, std::string>> properties;  // class, property
   ASSERT_TRUE(archive.SeekItem("Forms", "GPInterface"));
   archive.SetPosition(archive.Position() + 140);
   std::string text(static_cast<size_t>(archive.Remaining()), '\0');
   archive.ReadBuffer(text.data(), static_cast<int64_t>(text.size()));
   std::string current;
+  std::vector<std::string> classes;  // of the open widgets
   for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
     std::string line = text.substr(at, end - at);
+    // The description ends with its last widget; the archive's next item follows.
+    if (classes.empty() && line.rfind("object ", 0) != 0) break;
+    if (line.rfind("object ", 0) == 0) classes.push_back(line.substr(line.find(':') + 1));
+    if (line == "end") classes.pop_back();
     if (line.rfind("Name=", 0) == 0) current = line.substr(5);
     size_t equals = line.find('=');
     if (line.rfind("On", 0) == 0 && equals != std::string::npos)
       events.emplace_back(current, line.substr(0, equals), line.substr(equals + 1));
+    else if (equals != std::string::npos)
+      properties.emplace_back(classes.back(), line.substr(0, equals));
   }
   ASSERT_GT(events.size(), 50u);
 
@@ -86,6 +96,36 @@ TEST(GlendrixContent, TheMenusBuildThroughTheEnginesReader) {
     EXPECT_NE(form->CursorKind(), -1) << name;
   }
   EXPECT_EQ(dynamic_cast<gp::TGPForm*>(f.kernel->FindChild("Logo"))->TimeShow(), 150);
+  // A property the class does not publish would be skipped without a word: every name is one the
+  // widget classes publish (their own and their ancestors').
+  const std::set<std::string> base = {"Left", "Top", "Cursor", "PatternWidth", "PatternHeight", "Name"};
+  const std::set<std::string> form = {"Alignment", "MIDIFile", "Background", "Paint", "Transparent",
+                                      "TransparentColor", "TimeShow"};
+  const std::set<std::string> label = {"Alignment", "Text", "PaintAlways", "Twinkle", "FontName", "FontSize",
+                                       "FontCopies", "FontCopiesDirection", "FontDX", "FontDY", "FontRotated",
+                                       "FontColorFront", "FontColorBackground", "FontDirection"};
+  const std::set<std::string> button = {"Enabled", "FontName", "Caption"};
+  const std::set<std::string> controls = {"FontName", "FontSize", "FontColorFront", "FontColorBackground"};
+  const std::set<std::string> check = {"Checked"};
+  const std::set<std::string> track = {"Min", "Max", "Value", "Width", "Height"};
+  const std::set<std::string> grid = {"ColCount", "RowCount", "FixedCols", "FixedRows", "ColPaint", "RowPaint",
+                                      "NameEdit"};
+  const std::set<std::string> image = {"Alignment", "Paint", "Transparent", "TransparentColor"};
+  const std::map<std::string, std::vector<const std::set<std::string>*>> published = {
+      {"TGPForm", {&base, &form}},
+      {"TGPLabel", {&base, &label}},
+      {"TGPButton", {&base, &form, &button}},
+      {"TGPCheckBox", {&base, &form, &button, &check}},
+      {"TGPTrackBar", {&base, &form, &button, &track}},
+      {"TGPEdit", {&base, &form, &button, &controls}},
+      {"TGPCustomGrid", {&base, &form, &button, &controls, &grid}},
+      {"TGPImage", {&base, &image}}};
+  for (const auto& [type, property] : properties) {
+    ASSERT_TRUE(published.count(type)) << type;
+    bool found = false;
+    for (const auto* names : published.at(type)) found = found || names->count(property);
+    EXPECT_TRUE(found) << type << "." << property;
+  }
   for (const auto& [widget, property, handler] : events) {
     gp::TGPStructure* w = FindWidget(f.kernel.get(), widget);
     ASSERT_NE(w, nullptr) << widget;
