@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/hash_collection.h"
+#include "engine/core/published.h"
 #include "engine/kernel/kernel.h"
 #include "engine/util/random.h"
 
@@ -275,7 +276,25 @@ void TGPStructure::ValidateRename(TGPStructure* component, const std::string& ol
 }
 
 const reflect::ClassInfo& TGPStructure::StaticClass() {
-  static const reflect::ClassInfo info = reflect::ClassBuilder<TGPStructure>("TGPStructure").Build();
+  using S = TGPStructure;
+  using reflect::OrdType;
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<S>("TGPStructure")
+          .Property(OrdinalProperty<S>(
+              "PatternWidth", OrdType::SLong, [](const S& s) { return s.PatternWidth(); },
+              [](S& s, int64_t v) { s.SetPatternWidth(static_cast<int>(v)); }))
+          .Property(OrdinalProperty<S>(
+              "PatternHeight", OrdType::SLong, [](const S& s) { return s.PatternHeight(); },
+              [](S& s, int64_t v) { s.SetPatternHeight(static_cast<int>(v)); }))
+          .Property(EventProperty("OnGPBeginVibration", &S::OnGPBeginVibration))
+          .Property(EventProperty("OnGPVibration", &S::OnGPVibration))
+          .Property(EventProperty("OnGPEndVibration", &S::OnGPEndVibration))
+          .Property(EventProperty("OnGPSplinterEvent", &S::OnGPSplinterEvent))
+          .Property(EventProperty("OnGPMove", &S::OnGPMove))
+          .Property(EventProperty("OnGPSetKind", &S::OnGPSetKind))
+          .Property(EventProperty("OnDXKeyDown", &S::OnDXKeyDown))
+          .Property(EventProperty("OnGPMouseDown", &S::OnGPMouseDown))
+          .Build();
   return info;
 }
 

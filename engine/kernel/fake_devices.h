@@ -31,8 +31,9 @@ class TFakeDrawDevice : public IDrawDevice {
   bool RestoreSurfaces() override;
   int Present() override;
   TRect DisplayRect() const override { return display; }
-  TDirectDrawSurface* BackSurface() override { return nullptr; }
+  TDirectDrawSurface* BackSurface() override { return back; }
   bool restoreSucceeds = true;
+  TDirectDrawSurface* back = nullptr;  // a surface the test draws on, or none
   TRect display{0, 0, 800, 600};
 
  private:

@@ -5,6 +5,9 @@
 
 #include "engine/core/command_executor.h"
 #include "engine/core/shared_routines.h"
+#include "engine/data/animation.h"
+#include "engine/data/resource.h"
+#include "engine/objects/object_classes.h"
 
 namespace gp {
 namespace {
@@ -71,6 +74,8 @@ TGPKernel::TGPKernel(const TKernelDevices& devices) : TGPStructure(nullptr, -1) 
   timer_->SetEnabled(false);
   timer_->SetActiveOnly(true);
   timer_->SetInterval(devices.intervalTimer);
+  MakeLevelRegistries();
+  if (const auto& make = ObjectClasses().makeImageRegistry) formsRegistry_ = make(this, TImageRegistryKind::kForms);
 
   EnsureAttached();
   commandLine_ = std::make_unique<TExecuteLine>();
@@ -137,6 +142,10 @@ TGPKernel::~TGPKernel() {
   for (auto& pool : pools_) pool.reset();
   variables_.reset();
   soundState_.reset();
+  formsRegistry_.reset();
+  panelRegistry_.reset();
+  effectsRegistry_.reset();
+  for (auto& archive : levelArchives_) archive.reset();
   g_kernel = nullptr;
 }
 
@@ -374,10 +383,33 @@ void TGPKernel::ClearLevel() {
     map_->SetBackgroundClass(-1);
   }
   variables_->Clear();
+  ClearAnimationLists();
+  MakeLevelRegistries();
   ClearPools();
+  for (auto& archive : levelArchives_) archive.reset();
   selection.Reset();
   variables_->refs.Forget();
 }
+
+void TGPKernel::MakeLevelRegistries() {
+  panelRegistry_.reset();
+  effectsRegistry_.reset();
+  if (const auto& make = ObjectClasses().makeImageRegistry) {
+    panelRegistry_ = make(this, TImageRegistryKind::kPanel);
+    effectsRegistry_ = make(this, TImageRegistryKind::kEffects);
+  }
+}
+
+void TGPKernel::SetLevelArchives(std::unique_ptr<TGPResource> first, std::unique_ptr<TGPResource> second) {
+  levelArchives_[0] = std::move(first);
+  levelArchives_[1] = std::move(second);
+}
+
+TGPResource* TGPKernel::LevelArchive(int index) const {
+  return index == 0 || index == 1 ? levelArchives_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+AnimationSource TGPKernel::ArchiveSource() const { return AnimationSource{levelArchives_[0].get(), gameArchive}; }
 
 void TGPKernel::DoCreateGames(const std::string& name) {
   if (OnGPCreateGames) OnGPCreateGames(this, name);

@@ -26,6 +26,8 @@ namespace gp {
 class TGP_CMD0;
 class TLevelStream;
 class TGPResource;
+class IImageRegistry;
+struct AnimationSource;
 
 class EGPKernelError : public Exception {
  public:
@@ -227,6 +229,18 @@ class TGPKernel : public TGPStructure {
 
   // --- archives (set by the game) ---
   TGPResource* gameArchive = nullptr;
+  // The current level set's two companion archives, owned until ClearLevel frees them. The
+  // level's descriptions and pictures are read from the first.
+  void SetLevelArchives(std::unique_ptr<TGPResource> first, std::unique_ptr<TGPResource> second = nullptr);
+  TGPResource* LevelArchive(int index = 0) const;
+  // Where the description loaders read: the first level archive and the game archive.
+  AnimationSource ArchiveSource() const;
+
+  // --- image registries (made by ObjectClasses().makeImageRegistry; null without it) ---
+  // The panel and effects registries are made again by ClearLevel.
+  IImageRegistry* PanelRegistry() const { return panelRegistry_.get(); }
+  IImageRegistry* EffectsRegistry() const { return effectsRegistry_.get(); }
+  IImageRegistry* FormsRegistry() const { return formsRegistry_.get(); }
 
   // --- owned parts ---
   TExecuteLine& CommandLine() { return *commandLine_; }
@@ -273,6 +287,7 @@ class TGPKernel : public TGPStructure {
   // Frees the extra structures (the HUD widgets) with their list.
   void FreeExtraStructures();
   void FreeNations();
+  void MakeLevelRegistries();
 
   IDrawDevice* draw_ = nullptr;
   IInputDevice* input_ = nullptr;
@@ -309,6 +324,8 @@ class TGPKernel : public TGPStructure {
   THandle<TGPStructure> activeForm_;
   bool hoverSuppressed_ = false;
   std::array<std::unique_ptr<IStructurePool>, 4> pools_;
+  std::array<std::unique_ptr<TGPResource>, 2> levelArchives_;
+  std::unique_ptr<IImageRegistry> panelRegistry_, effectsRegistry_, formsRegistry_;
 };
 
 }  // namespace gp

@@ -52,6 +52,12 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
   ISoundBuffer* Sound() const { return sound_; }
   void ForgetSound() { sound_ = nullptr; }
 
+  // Published, in this order: XVisible, YVisible, Ord_Default (read only), X, Y, DGCX, DGCY,
+  // OLDX, OLDY (16-bit), DGCVelocityX, DGCVelocityY, DGCSpeed, DGCMinSpeed, DGCMaxSpeed,
+  // DGCMaxSpeedValue (read only), Acceleration, Decceleration, DGCDirection, DGCA, DGCB.
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
+
   // --- structure and sprite operations ---
   void SetIDClass(int id) override;
   void SetKind(int32_t v) override;

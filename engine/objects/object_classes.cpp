@@ -8,16 +8,28 @@
 namespace gp {
 namespace {
 
+// The kernel's archives when it has any, else the installed source (nullptr: the resource folder).
+const AnimationSource* SourceOf(const TGPKernel* kernel, AnimationSource& scratch) {
+  if (kernel != nullptr && (kernel->gameArchive != nullptr || kernel->LevelArchive(0) != nullptr)) {
+    scratch = kernel->ArchiveSource();
+    return &scratch;
+  }
+  return ObjectClasses().archives;
+}
+
 TObjectClassSource MakeDefaults() {
   TObjectClassSource s;
-  s.objectAnimations = [](TGPKernel*, int classId) {
-    return GlobalAnimationLists().FindObjectAnimations(ObjectClasses().archives, classId);
+  s.objectAnimations = [](TGPKernel* kernel, int classId) {
+    AnimationSource scratch;
+    return GlobalAnimationLists().FindObjectAnimations(SourceOf(kernel, scratch), classId);
   };
-  s.elementAnimation = [](TGPKernel*, int classId) {
-    return GlobalAnimationLists().FindElementAnimation(ObjectClasses().archives, classId);
+  s.elementAnimation = [](TGPKernel* kernel, int classId) {
+    AnimationSource scratch;
+    return GlobalAnimationLists().FindElementAnimation(SourceOf(kernel, scratch), classId);
   };
-  s.cursor = [](TGPKernel*, int classId) {
-    return GlobalAnimationLists().FindCursor(ObjectClasses().archives, classId);
+  s.cursor = [](TGPKernel* kernel, int classId) {
+    AnimationSource scratch;
+    return GlobalAnimationLists().FindCursor(SourceOf(kernel, scratch), classId);
   };
   s.loadGeneral = [](TGPKernel* kernel, int classId) { return LoadGeneralDescription(kernel, classId); };
   return s;

@@ -36,10 +36,12 @@ enum class OrdType { SByte, UByte, SWord, UWord, SLong, ULong, SInt64 };
 class Reflected;
 struct ClassInfo;
 
-// Arguments of an event beyond its sender (key code, shift state, mouse position ...).
+// Arguments of an event beyond its sender (key code, shift state, mouse position ...). `data`
+// points at an event's record when it has one (the key states a handler may change, ...); each
+// event type documents what it points at.
 struct EventArgs {
   int64_t a = 0, b = 0, c = 0, d = 0;
-  void* data = nullptr;  // the event's by-reference argument (a key code ...), when it has one
+  void* data = nullptr;
 };
 
 // The event type a handler is written for, and that an event property takes: binding by name

@@ -212,7 +212,7 @@ TGPControls::TGPControls(TGPStructure* owner, int classId, const std::string& cl
 const reflect::ClassInfo& TGPControls::StaticClass() {
   static const reflect::ClassInfo info =
       reflect::ClassBuilder<TGPControls>("TGPControls", &TGPButton::StaticClass())
-          .Property(KeyEventProperty<TGPControls>("OnGPKeyDown", &IControlWidget::OnGPKeyDown))
+          .Property(KeyEventProperty<TGPControls>("OnGPKeyDown"))
           .Build();
   return info;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/kernel/kernel.h"
 #include "engine/widgets/grid.h"
-#include "engine/widgets/widget_events.h"
+#include "engine/core/published.h"
 
 namespace gp {
 
@@ -30,9 +30,9 @@ const reflect::ClassInfo& TGPForm::StaticClass() {
                    [](const TGPForm& w) { return static_cast<int32_t>(w.transparentColor_); },
                    [](TGPForm& w, int64_t v) { w.transparentColor_ = static_cast<uint32_t>(v); })
           .Field("TimeShow", &TGPForm::timeShow_)
-          .Property(NotifyEventProperty<TGPForm>("OnGPCreate", &TGPForm::OnGPCreate))
-          .Property(NotifyEventProperty<TGPForm>("OnGPShow", &TGPForm::OnGPShow))
-          .Property(NotifyEventProperty<TGPForm>("OnGPHide", &TGPForm::OnGPHide))
+          .Property(EventProperty("OnGPCreate", &TGPForm::OnGPCreate))
+          .Property(EventProperty("OnGPShow", &TGPForm::OnGPShow))
+          .Property(EventProperty("OnGPHide", &TGPForm::OnGPHide))
           .Build();
   return info;
 }

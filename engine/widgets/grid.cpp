@@ -5,7 +5,7 @@
 #include "engine/core/shared_routines.h"
 #include "engine/kernel/kernel.h"
 #include "engine/widgets/edit.h"
-#include "engine/widgets/widget_events.h"
+#include "engine/core/published.h"
 #include "platform/clock.h"
 
 namespace gp {
@@ -30,7 +30,7 @@ const reflect::ClassInfo& TGPCustomGrid::StaticClass() {
           .Field("ColPaint", &G::colPaint_)
           .Field("RowPaint", &G::rowPaint_)
           .Field("NameEdit", &G::nameEdit_)
-          .Property(NotifyEventProperty<G>("OnSelect", &G::OnSelect))
+          .Property(EventProperty("OnSelect", &G::OnSelect))
           .Build();
   return info;
 }

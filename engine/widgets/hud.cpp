@@ -5,14 +5,14 @@
 #include "engine/core/shared_routines.h"
 #include "engine/data/animation.h"
 #include "engine/kernel/kernel.h"
-#include "engine/objects/object_classes.h"
 
 namespace gp {
 
 // ---------------------------------------------------------------- TGPPanel
 
 TGPPanel::TGPPanel(TGPStructure* owner, int classId) : TGPGameInterface(owner, classId) {
-  TOneInterface* description = GlobalAnimationLists().FindInterfacePanel(ObjectClasses().archives, classId);
+  const AnimationSource source = kernel_ != nullptr ? kernel_->ArchiveSource() : AnimationSource{};
+  TOneInterface* description = GlobalAnimationLists().FindInterfacePanel(&source, classId);
   SetAnimation(description);
   if (description != nullptr && description->Position == 0) {
     left_ = description->Left;

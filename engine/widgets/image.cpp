@@ -1,6 +1,5 @@
 #include "engine/widgets/image.h"
 
-#include "engine/widgets/widget_events.h"
 
 namespace gp {
 

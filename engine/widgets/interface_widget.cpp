@@ -2,7 +2,7 @@
 
 #include "engine/core/shared_routines.h"
 #include "engine/kernel/kernel.h"
-#include "engine/widgets/widget_events.h"
+#include "engine/core/published.h"
 
 namespace gp {
 namespace {
@@ -121,17 +121,11 @@ TGPBaseInterface::TGPBaseInterface(TGPStructure* owner, int classId) : TGPInterf
 const reflect::ClassInfo& TGPBaseInterface::StaticClass() {
   static const reflect::ClassInfo info =
       reflect::ClassBuilder<TGPBaseInterface>("TGPBaseInterface", &TGPInterface::StaticClass())
-          .Ordinal("PatternWidth", reflect::OrdType::SLong, [](const TGPBaseInterface& w) { return w.PatternWidth(); },
-                   [](TGPBaseInterface& w, int64_t v) { w.SetPatternWidth(static_cast<int>(v)); })
-          .Ordinal("PatternHeight", reflect::OrdType::SLong,
-                   [](const TGPBaseInterface& w) { return w.PatternHeight(); },
-                   [](TGPBaseInterface& w, int64_t v) { w.SetPatternHeight(static_cast<int>(v)); })
           .Text("Name", [](const TGPBaseInterface& w) { return w.Name(); },
                 [](TGPBaseInterface& w, const std::string& v) { w.SetName(v); })
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPClick", &TGPBaseInterface::OnGPClick))
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPExit", &TGPStructure::OnGPExit))
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPEnter", &TGPStructure::OnGPEnter))
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPMouseDown", &TGPStructure::OnGPMouseDown))
+          .Property(EventProperty("OnGPClick", &TGPBaseInterface::OnGPClick))
+          .Property(EventProperty("OnGPExit", &TGPStructure::OnGPExit))
+          .Property(EventProperty("OnGPEnter", &TGPStructure::OnGPEnter))
           .Build();
   return info;
 }

@@ -1,5 +1,7 @@
 #include "engine/world/map.h"
 
+#include "engine/core/published.h"
+
 #include <algorithm>
 
 #include "engine/data/animation.h"
@@ -205,6 +207,37 @@ void TGPMap::Clear() {
     attached_->Forget();
   }
   TGPStructure::Clear();
+}
+
+const reflect::ClassInfo& TGPMapElement::StaticClass() {
+  using E = TGPMapElement;
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<E>("TGPMapElement", &TGPSprite::StaticClass())
+          .Field("Fogged", &E::Fogged)
+          .Field("Discovered", &E::Discovered)
+          .Field("AirLocked", &E::AirLocked)
+          .Field("WaterLocked", &E::WaterLocked)
+          .Field("LandLocked", &E::LandLocked)
+          .Field("Area", &E::Area)
+          .Method("GetAnimationSprite", [](E& e, reflect::Reflected*, const reflect::EventArgs&) { e.GetAnimationSprite(); })
+          .Method("SetIDClass",
+                  [](E& e, reflect::Reflected*, const reflect::EventArgs& a) { e.SetIDClass(static_cast<int>(a.a)); })
+          .Build();
+  return info;
+}
+
+const reflect::ClassInfo& TGPMap::StaticClass() {
+  using reflect::OrdType;
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<TGPMap>("TGPMap", &TGPStructure::StaticClass())
+          .Property(OrdinalProperty<TGPMap>("MapWidth", OrdType::SLong, [](const TGPMap& m) { return m.MapWidth(); }))
+          .Property(OrdinalProperty<TGPMap>("MapHeight", OrdType::SLong, [](const TGPMap& m) { return m.MapHeight(); }))
+          .Property(OrdinalProperty<TGPMap>(
+              "BkColor", OrdType::ULong, [](const TGPMap& m) { return m.BkColor(); },
+              [](TGPMap& m, int64_t v) { m.SetBkColor(static_cast<uint32_t>(v)); }))
+          .Method("SortEffects", [](TGPMap& m, reflect::Reflected*, const reflect::EventArgs&) { m.SortEffects(); })
+          .Build();
+  return info;
 }
 
 void TGPMap::SortEffects() {
