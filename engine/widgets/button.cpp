@@ -87,7 +87,7 @@ void TGPButton::RenderText() {
   if (graphics == nullptr || fontName_.empty() || caption_.empty()) return;
   std::string sheetName = fontName_ + "_" + CharsetName(GameCharset());
   if (!enabled_) sheetName += "_FALSE";
-  IWidgetPicture* sheet = graphics->FormPicture(sheetName, true);
+  IWidgetPicture* sheet = graphics->GlyphSheet(sheetName, static_cast<int32_t>(transparentColor_));
   if (sheet == nullptr) return;
   const int glyphWidth = sheet->Width() / 16;
   const int glyphHeight = sheet->Height() / 14;

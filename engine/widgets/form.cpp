@@ -47,7 +47,8 @@ void TGPForm::Draw() {
   }
   HoverTest(p.x, p.y, patternWidth_, patternHeight_);
   if (IWidgetGraphics* graphics = WidgetGraphics(); graphics != nullptr && !background_.empty()) {
-    if (IWidgetPicture* back = graphics->FormPicture(background_, true)) back->DrawFrame(0, 0, 0);
+    TWidgetPicture whole{nullptr, 0, 0, transparent_, static_cast<int32_t>(transparentColor_)};
+    if (IWidgetPicture* back = graphics->NamedPicture(background_, whole, true)) back->DrawFrame(0, 0, 0);
   }
   if (IWidgetPicture* picture = GetPicture(true)) picture->DrawFrame(0, p.x, p.y);
   DrawChildren();

@@ -87,8 +87,9 @@ TGridCell TGPCustomGrid::CellAt() const {
 void TGPCustomGrid::Draw() {
   if (!visible_ || patternWidth_ == 0 || patternHeight_ == 0 || colCount_ == 0 || rowCount_ == 0) return;
   IWidgetGraphics* graphics = WidgetGraphics();
-  IWidgetPicture* colPicture = graphics != nullptr && !colPaint_.empty() ? graphics->FormPicture(colPaint_, true) : nullptr;
-  IWidgetPicture* rowPicture = graphics != nullptr && !rowPaint_.empty() ? graphics->FormPicture(rowPaint_, true) : nullptr;
+  TWidgetPicture look{nullptr, patternWidth_, patternHeight_, transparent_, static_cast<int32_t>(transparentColor_)};
+  IWidgetPicture* colPicture = graphics != nullptr ? graphics->NamedPicture(colPaint_, look, true) : nullptr;
+  IWidgetPicture* rowPicture = graphics != nullptr ? graphics->NamedPicture(rowPaint_, look, true) : nullptr;
   const TPoint p = GetScreenPos();
   const int w = patternWidth_, h = patternHeight_;
   HoverTest(p.x, p.y, (colCount_ + fixedRows_) * w, (rowCount_ + fixedCols_) * h);
@@ -192,8 +193,8 @@ void TGPCustomGrid::Hide() {
   EndEdit(true);
   visible_ = false;
   if (IWidgetGraphics* graphics = WidgetGraphics()) {
-    if (!colPaint_.empty()) graphics->ReleaseFormPicture(colPaint_);
-    if (!rowPaint_.empty()) graphics->ReleaseFormPicture(rowPaint_);
+    if (!colPaint_.empty()) graphics->ReleasePicture(colPaint_);
+    if (!rowPaint_.empty()) graphics->ReleasePicture(rowPaint_);
   }
 }
 

@@ -32,7 +32,8 @@ const reflect::ClassInfo& TGPImage::StaticClass() {
 IWidgetPicture* TGPImage::GetPicture(bool load) {
   IWidgetGraphics* graphics = WidgetGraphics();
   if (!fromFile_ || graphics == nullptr || paint_.empty()) return TGPBaseInterface::GetPicture(load);
-  return graphics->FilePicture(paint_, transparent_, transparentColor_);
+  TWidgetPicture look = Look();
+  return graphics->ImagePicture(look, load, true);
 }
 
 void TGPImage::Show(TGPStructure* opener, uint8_t state) {
@@ -108,12 +109,14 @@ void TGPSlideShow::Draw() {
         ++drawCalls_;
       } else {
         drawCalls_ = 0;
-        graphics->ReleaseFormPicture(SlideName(currentSlide_));
+        graphics->ReleasePicture(SlideName(currentSlide_));
         ++currentSlide_;
         if (currentSlide_ > countSlide_ - 1) currentSlide_ = 0;
       }
     }
-    picture = graphics->FormPicture(SlideName(currentSlide_), true);
+    TWidgetPicture look = Look();
+    picture = graphics->NamedPicture(SlideName(currentSlide_), look, true);
+    if (picture == nullptr) throw Exception(SlideName(currentSlide_) + " cannot be made");
   } catch (const std::exception&) {
     visible_ = false;
     currentSlide_ = 0;

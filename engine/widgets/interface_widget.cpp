@@ -134,7 +134,8 @@ IWidgetPicture* TGPBaseInterface::GetPicture(bool load) {
   IWidgetGraphics* graphics = WidgetGraphics();
   if (paint_.empty() || graphics == nullptr) return nullptr;
   try {
-    return graphics->FormPicture(paint_, load);
+    TWidgetPicture look = Look();
+    return graphics->WidgetPicture(look, load);
   } catch (...) {
     paint_.clear();
     throw;
@@ -195,7 +196,7 @@ void TGPBaseInterface::ResetDrawCounters() {
 void TGPBaseInterface::Hide() {
   visible_ = false;
   if (IWidgetGraphics* graphics = WidgetGraphics(); graphics != nullptr && !paint_.empty()) {
-    graphics->ReleaseFormPicture(paint_);
+    graphics->ReleasePicture(paint_);
   }
 }
 

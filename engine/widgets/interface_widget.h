@@ -133,6 +133,9 @@ class TGPBaseInterface : public TGPInterface {
 
   // True when the widget's class is exactly TGPForm.
   bool IsExactForm() const;
+  // What the registry reads of the widget: its Paint, pattern and colour key.
+  TWidgetPicture Look() { return TWidgetPicture{&paint_, patternWidth_, patternHeight_, transparent_,
+                                                static_cast<int32_t>(transparentColor_)}; }
   TGPStructure* Opener() const { return opener_.Get(); }
   void ForgetOpener() { opener_.Reset(); }
   const std::string& Paint() const { return paint_; }
