@@ -62,6 +62,13 @@ TGPStructure* TListStructure::Items(int index) const {
   return items_[static_cast<size_t>(index)];
 }
 
+void TListStructure::Walk(const std::function<void(TGPStructure* item)>& visit) const {
+  const std::vector<TGPStructure*> snapshot = items_;
+  for (TGPStructure* item : snapshot) {
+    if (item != nullptr && IndexOf(item) >= 0) visit(item);
+  }
+}
+
 void TListStructure::Clear() {
   auto items = std::move(items_);
   items_.clear();

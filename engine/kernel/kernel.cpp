@@ -8,6 +8,7 @@
 #include "engine/data/animation.h"
 #include "engine/data/resource.h"
 #include "engine/objects/object_classes.h"
+#include "engine/sound/register_sound.h"
 
 namespace gp {
 namespace {
@@ -89,6 +90,7 @@ TGPKernel::TGPKernel(const TKernelDevices& devices) : TGPStructure(nullptr, -1) 
   selectionMode = 1;
   variables_ = std::make_unique<TGPData>();
   soundDevice_ = devices.sound;
+  registerSound_ = std::make_unique<TDXRegisterSound>(devices.sound);
 
   soundState_ = std::make_unique<TSoundState>();
   soundState_->soundPresent = devices.sound != nullptr;
@@ -124,6 +126,7 @@ TGPKernel::~TGPKernel() {
   commandLine_.reset();
   executor_.reset();
   soundRegistry_ = nullptr;
+  registerSound_.reset();
   if (spare_) spare_->Clear();
   spare_.reset();
   g_hoverKernel = nullptr;
@@ -245,10 +248,13 @@ void TGPKernel::Draw() {
     if (map_ != nullptr) map_->AsStructure().Draw();
     DrawNations();
     if (attached_) {
-      for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-        TGPStructure* s = attached_->Raw()[i];
-        if (s != nullptr && s->Visible()) s->Draw();
-      }
+      attached_->Walk([this](TGPStructure* s) {
+        if (auto* effect = dynamic_cast<IAttachedEffect*>(s)) {
+          effect->DrawFor(*this);
+        } else if (s->Visible()) {
+          s->Draw();
+        }
+      });
     }
     if (extra_) {
       for (size_t i = 0; i < extra_->Raw().size(); ++i) {
@@ -592,6 +598,10 @@ void TGPKernel::CreateMusic() {
   } catch (...) {
     // Music stays unavailable.
   }
+}
+
+ISoundRegistry* TGPKernel::SoundRegistry() const {
+  return soundRegistry_ != nullptr ? soundRegistry_ : registerSound_.get();
 }
 
 void TGPKernel::PollMusic() {

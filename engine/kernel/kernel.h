@@ -24,6 +24,7 @@
 namespace gp {
 
 class TGP_CMD0;
+class TDXRegisterSound;
 class TLevelStream;
 class TGPResource;
 class IImageRegistry;
@@ -224,8 +225,12 @@ class TGPKernel : public TGPStructure {
   // --- sound ---
   TSoundState& SoundState() { return *soundState_; }
   ISoundDevice* SoundDevice() const { return soundDevice_; }
+  // The kernel's own registry (on the sound device), which the game gives its sound list and
+  // sound-number callback.
+  TDXRegisterSound& RegisterSound() { return *registerSound_; }
+  // Another registry in its place (tests); null goes back to the kernel's own.
   void SetSoundRegistry(ISoundRegistry* registry) { soundRegistry_ = registry; }
-  ISoundRegistry* SoundRegistry() const { return soundRegistry_; }
+  ISoundRegistry* SoundRegistry() const;
 
   // --- archives (set by the game) ---
   TGPResource* gameArchive = nullptr;
@@ -298,6 +303,7 @@ class TGPKernel : public TGPStructure {
   TMidiFactory midiFactory_;
   std::unique_ptr<std::set<std::string, TTextLess>> strings_;
   ISoundRegistry* soundRegistry_ = nullptr;
+  std::unique_ptr<TDXRegisterSound> registerSound_;
   IGameMap* map_ = nullptr;
   std::unique_ptr<TGPStructure> ownedMap_;
   std::unique_ptr<TListAskMove> moveRequests_;

@@ -108,7 +108,7 @@ TGPObject::TGPObject(TGPStructure* owner, int classId) : TGPMoveSprite(owner, cl
 TGPObject::~TGPObject() {
   held_.clear();
   levelDescription_.reset();
-  if (TGPStructure* weapon = weapon_.Get(); weapon != nullptr && kernel_ != nullptr) {
+  if (TGPStructure* weapon = weapon_.Get(); ownsWeapon_ && weapon != nullptr && kernel_ != nullptr) {
     // Teardown: back to the pool without raising the kernel's events.
     if (IStructurePool* pool = kernel_->Pool(kPoolWeapon)) pool->Put(weapon);
   }
@@ -501,11 +501,10 @@ void TGPObject::Draw() {
   if (imageItem_ == nullptr) return;
   auto drawLayer = [this](int layer) {
     if (!attached_) return;
-    for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-      TGPStructure* s = attached_->Raw()[i];
+    attached_->Walk([this, layer](TGPStructure* s) {
       auto* effect = dynamic_cast<IAttachedEffect*>(s);
       if (effect != nullptr && effect->Layer() == layer) effect->DrawFor(*this);
-    }
+    });
   };
   drawLayer(0);
   images->DrawFrame(imageItem_, SelectFrame(), x + offset.x, y + offset.y);

@@ -31,6 +31,10 @@ TObjectClassSource MakeDefaults() {
     AnimationSource scratch;
     return GlobalAnimationLists().FindCursor(SourceOf(kernel, scratch), classId);
   };
+  s.effect = [](TGPKernel* kernel, int classId) {
+    AnimationSource scratch;
+    return GlobalAnimationLists().FindEffect(SourceOf(kernel, scratch), classId);
+  };
   s.loadGeneral = [](TGPKernel* kernel, int classId) { return LoadGeneralDescription(kernel, classId); };
   return s;
 }
@@ -55,6 +59,14 @@ double SuperSpeedup(int difficulty) {
     throw ERangeError("Range check error: difficulty " + std::to_string(difficulty) + " is outside 1..3");
   }
   return ObjectTuning().superSpeedup[static_cast<size_t>(difficulty - 1)];
+}
+
+double SpinDivisor(int difficulty) {
+  static constexpr std::array<double, 3> kDivisors{1.3, 1.6, 2.0};
+  if (difficulty < 1 || difficulty > 3) {
+    throw ERangeError("Range check error: difficulty " + std::to_string(difficulty) + " is outside 1..3");
+  }
+  return kDivisors[static_cast<size_t>(difficulty - 1)];
 }
 
 int GameDifficulty(const TGPKernel* kernel) {

@@ -23,6 +23,7 @@ struct TStructureSlide;
 struct TElementSlide;
 struct AnimationSource;
 class TOneCursor;
+class TOneEffects;
 
 class TDirectDrawSurface;
 
@@ -121,6 +122,8 @@ struct TObjectClassSource {
   std::function<TStructureSlide*(TGPKernel* kernel, int classId)> objectAnimations;
   std::function<TElementSlide*(TGPKernel* kernel, int classId)> elementAnimation;
   std::function<TOneCursor*(TGPKernel* kernel, int classId)> cursor;
+  // The effect description of an effect class (effects and phantoms).
+  std::function<TOneEffects*(TGPKernel* kernel, int classId)> effect;
   std::function<std::unique_ptr<TGPGeneralObject>(TGPKernel* kernel, int classId)> loadGeneral;
   // nullptr: objects draw nothing.
   std::function<std::unique_ptr<IImageRegistry>(TGPKernel* kernel, TImageRegistryKind kind)> makeImageRegistry;
@@ -152,6 +155,9 @@ TObjectTuning& ObjectTuning();
 
 // SuperSpeedup of a difficulty; ERangeError outside 1..3.
 double SuperSpeedup(int difficulty);
+// What the paddle's speed is divided by before it spins a ball (1.3, 1.6, 2.0); ERangeError
+// outside 1..3.
+double SpinDivisor(int difficulty);
 // The game variable fd_Difficulty as an integer; 1 while the game has not created it.
 int GameDifficulty(const TGPKernel* kernel);
 

@@ -61,7 +61,8 @@ class Board final : public QWidget {
 
 Form1::Form1(Services& services)
     : services_(services),
-      game_(services.clock, services.random, *this, RecordsFile(services.recordsPath)) {
+      game_(services.clock, services.random, *this, RecordsFile(services.recordsPath)),
+      timers_(services.timers, game_, [this] { Render(); }) {
   setObjectName("Form1");
   setWindowTitle("Quirapo");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -79,32 +80,15 @@ Form1::Form1(Services& services)
 
   BuildBoard();
   BuildMenus();
-  const int* intervals = Game::kTimerIntervalsMs;
-  timers_[0] = MakeTimer("Timer1", intervals[0], [this] { game_.Timer1Tick(); });
-  timers_[1] = MakeTimer("Timer2", intervals[1], [this] { game_.Rat1TimerTick(); });
-  timers_[2] = MakeTimer("Timer3", intervals[2], [this] { game_.Rat1TimerTick(); });
-  timers_[3] = MakeTimer("Timer4", intervals[3], [this] { game_.Rat2TimerTick(); });
-  timers_[4] = MakeTimer("Timer5", intervals[4], [this] { game_.Rat2TimerTick(); });
-  timers_[5] = MakeTimer("Timer6", intervals[5], [this] { game_.Rat2TimerTick(); });
-  geral_ = MakeTimer("geral", 1000, [this] { game_.GeralTick(); });
-  tmbonus_ = MakeTimer("tmbonus", 100, [this] { game_.BonusTick(); });
-
   game_.Load();
   Render();
 }
 
 Form1::~Form1() {
-  closed_ = true;
+  timers_.StopForGood();
   delete shop_.data();
   delete records_.data();
   delete credits_.data();
-}
-
-QTimer* Form1::MakeTimer(const char* name, int intervalMs, std::function<void()> tick) {
-  return FormTimer(this, name, intervalMs, [this, tick = std::move(tick)] {
-    tick();
-    Render();
-  });
 }
 
 void Form1::BuildBoard() {
@@ -264,22 +248,7 @@ void Form1::Render() {
   if (isEnabled() != s.form1Enabled) setEnabled(s.form1Enabled);
 }
 
-void Form1::TimersChanged() {
-  const GameState& s = game_.state();
-  bool on = s.gameTimersOn && !closed_;
-  for (QTimer* timer : timers_) {
-    if (on && !timer->isActive()) timer->start();
-    else if (!on) timer->stop();
-  }
-  geral_->setInterval(s.geralInterval);
-  if (on && (!geral_->isActive() || geralStartsSeen_ != s.geralStarts)) geral_->start();
-  else if (!on) geral_->stop();
-  geralStartsSeen_ = s.geralStarts;
-  tmbonus_->setInterval(s.bonusInterval);
-  bool bonus = s.bonusTimerOn && !closed_;
-  if (bonus && !tmbonus_->isActive()) tmbonus_->start();
-  else if (!bonus) tmbonus_->stop();
-}
+void Form1::TimersChanged() { timers_.Follow(); }
 
 void Form1::PlaySound(Sound sound) { services_.sounds.Play(sound); }
 
@@ -341,8 +310,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  closed_ = true;
-  TimersChanged();
+  timers_.StopForGood();
   ShowCredits();
   event->accept();
 }

@@ -5,14 +5,13 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 
 #include <array>
-#include <functional>
 
 #include "ratgame/forms/services.h"
 #include "ratgame/forms/widgets.h"
 #include "ratgame/game.h"
+#include "ratgame/game_timers.h"
 
 namespace quirapo {
 
@@ -47,14 +46,13 @@ class Form1 final : public QMainWindow, public GameHost {
  private:
   void BuildBoard();
   void BuildMenus();
-  QTimer* MakeTimer(const char* name, int intervalMs, std::function<void()> tick);
   void ShowCredits();
   void OpenHelp();
   const QPixmap& RatPixmap(RatPicture picture) const;
 
   Services& services_;
   Game game_;
-  bool closed_ = false;
+  GameTimers timers_;
 
   Board* board_ = nullptr;
   std::array<MouseLabel*, 2> pictures_{};  // Picture1, Picture2
@@ -67,11 +65,6 @@ class Form1 final : public QMainWindow, public GameHost {
   MouseLabel* label6_ = nullptr;   // "Entraram"
   MouseLabel* label9_ = nullptr;   // "Pause"
   MouseLabel* label11_ = nullptr;  // money
-
-  std::array<QTimer*, 6> timers_{};  // Timer1..Timer6
-  QTimer* geral_ = nullptr;
-  QTimer* tmbonus_ = nullptr;
-  uint32_t geralStartsSeen_ = 0;
 
   QPixmap outside_, inside_, hole_, vivo_, volta_, morto_, mortovolta_;
   std::array<int, 2> shownPicture_{-1, -1};

@@ -6,7 +6,9 @@
 namespace quirapo {
 
 Form4::Form4(const Services& services, std::function<void()> loadMain, std::function<void()> showMain)
-    : loadMain_(std::move(loadMain)), showMain_(std::move(showMain)) {
+    : loadMain_(std::move(loadMain)),
+      showMain_(std::move(showMain)),
+      timer_(services.timers, kTickMs, TimerPace::Exact, [this] { Tick(); }) {
   SetUpForm(this, "Form4", "Quirapo Versão 1.0", 4470, 3495, false, Qt::white);
 
   struct Picture {
@@ -25,13 +27,12 @@ Form4::Form4(const Services& services, std::function<void()> loadMain, std::func
   TextLabel(this, "Label2", kMakersLine)->setGeometry(10, 130, 270, 20);
   LegalNoticeLabel(this, {10, 160, 270, 18});
 
-  timer_ = FormTimer(this, "Timer1", 80, [this] { Tick(); });
   CentreOnScreen(this);
 }
 
 void Form4::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (splashTicks_ == 0 && !timer_->isActive()) timer_->start();
+  if (splashTicks_ == 0 && !timer_.IsActive()) timer_.Start();
 }
 
 void Form4::Tick() {
@@ -40,7 +41,7 @@ void Form4::Tick() {
     loadMain_();
     return;
   }
-  timer_->stop();
+  timer_.Stop();
   ++splashTicks_;
   showMain_();
   close();

@@ -2,7 +2,6 @@
 // Form4, the splash form the program starts with: at the first tick of its 80 ms timer the main
 // form is loaded, at the second it is shown and the splash goes.
 #include <QDialog>
-#include <QTimer>
 
 #include <functional>
 
@@ -18,11 +17,12 @@ class Form4 final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  static constexpr uint32_t kTickMs = 80;
   void Tick();
 
   std::function<void()> loadMain_;
   std::function<void()> showMain_;
-  QTimer* timer_ = nullptr;
+  ScheduledTimer timer_;  // Timer1
   int32_t splashTicks_ = 0;
 };
 

@@ -7,7 +7,11 @@
 namespace quirapo {
 
 Frmpassa::Frmpassa(Game& game, const Services& services, std::function<void()> onLeft)
-    : game_(game), onLeft_(std::move(onLeft)) {
+    : game_(game),
+      onLeft_(std::move(onLeft)),
+      timer_(services.timers, Shop::kTickMs, TimerPace::Exact, [this] {
+        if (game_.ShopTick()) Show();
+      }) {
   SetUpForm(this, "Frmpassa", "Quirapo", 7110, 3885, true);
   const GameState& s = game_.state();
 
@@ -64,10 +68,7 @@ Frmpassa::Frmpassa(Game& game, const Services& services, std::function<void()> o
   next->setGeometry(12, 172, 120, 30);
   connect(next, &QPushButton::clicked, this, &QDialog::close);
 
-  timer_ = FormTimer(this, "Timer1", Shop::kTickMs, [this] {
-    if (game_.ShopTick()) Show();
-  });
-  timer_->start();
+  timer_.Start();
   CentreOnScreen(this);
 }
 
@@ -80,7 +81,7 @@ void Frmpassa::Show() {
 }
 
 void Frmpassa::closeEvent(QCloseEvent* event) {
-  timer_->stop();
+  timer_.Stop();
   event->accept();
   game_.LeaveShop();
   if (onLeft_) onLeft_();

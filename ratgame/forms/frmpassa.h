@@ -3,7 +3,6 @@
 // every tick of its 10 ms timer; "Continuar" or the close box goes on to phase 2.
 #include <QDialog>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <functional>
 
@@ -25,7 +24,7 @@ class Frmpassa final : public QDialog {
 
   Game& game_;
   std::function<void()> onLeft_;
-  QTimer* timer_ = nullptr;
+  ScheduledTimer timer_;  // Timer1, 10 ms while the form exists
   MouseLabel* label9_ = nullptr;   // balance
   MouseLabel* label10_ = nullptr;  // ammunition
   QLineEdit* text1_ = nullptr;     // bullets bought

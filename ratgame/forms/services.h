@@ -1,17 +1,19 @@
 #pragma once
-// What the forms are given from outside: the clock, the random generator, the sounds, the
-// launcher for help and the web page, and the folders.
+// What the forms are given from outside: the clock, the timers, the random generator, the sounds,
+// the launcher for help and the web page, and the folders.
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "ratgame/random_source.h"
 #include "ratgame/sound.h"
+#include "ratgame/timer_schedule.h"
 
 namespace quirapo {
 
 struct Services {
   platform::Clock& clock;
+  TimerSchedule& timers;  // every form's timers, on `clock`
   RandomSource& random;
   SoundPlayer& sounds;
   platform::Launcher& launcher;

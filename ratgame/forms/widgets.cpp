@@ -17,15 +17,6 @@ QPixmap LoadPicture(const std::string& programFolder, const char* name, QSize si
   return pixmap;
 }
 
-QTimer* FormTimer(QObject* parent, const char* objectName, int intervalMs, std::function<void()> tick) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(objectName);
-  timer->setTimerType(Qt::PreciseTimer);
-  timer->setInterval(intervalMs);
-  QObject::connect(timer, &QTimer::timeout, parent, std::move(tick));
-  return timer;
-}
-
 void CentreOnScreen(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

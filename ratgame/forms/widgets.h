@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -21,9 +20,6 @@ inline QRect PxRect(int left, int top, int width, int height) {
 
 // A picture "Figuras/<name>" from the program's folder; an empty pixmap of `size` when missing.
 QPixmap LoadPicture(const std::string& programFolder, const char* name, QSize size = {});
-
-// A precise timer of `parent` named `objectName` that calls `tick` every `intervalMs`; not started.
-QTimer* FormTimer(QObject* parent, const char* objectName, int intervalMs, std::function<void()> tick);
 
 // Centres a top-level window on its screen.
 void CentreOnScreen(QWidget* window);

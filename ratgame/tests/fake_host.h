@@ -26,13 +26,17 @@ class FakeHost final : public GameHost {
   }
   void ShowShop() override { ++shopShown; }
   void ShowRecords() override { ++recordsShown; }
-  void TimersChanged() override { ++timersChanged; }
+  void TimersChanged() override {
+    ++timersChanged;
+    if (onTimersChanged) onTimersChanged();
+  }
 
   std::vector<Sound> sounds;
   std::vector<std::string> messages;
   std::vector<std::string> prompts;
   std::deque<std::string> names;
   std::function<void()> duringMessage;
+  std::function<void()> onTimersChanged;
   int shopShown = 0;
   int recordsShown = 0;
   int timersChanged = 0;

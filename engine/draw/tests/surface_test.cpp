@@ -51,6 +51,7 @@ TEST(Surface, DrawsNothingOutsideOrFromOutsideTheSource) {
       {0, -9, {0, 0, 8, 8}},      // wholly above it
       {0, 0, {4, 4, 12, 12}},     // source runs past the source's right and bottom
       {0, 0, {-2, 0, 6, 8}},      // source starts left of the source surface
+      {0, 0, {-24, -4, -20, 0}},  // the glyph of a caption byte below 32 (column -6, row -1)
       {0, 0, {0, 0, 0, 8}},       // empty
       {0, 0, {6, 0, 2, 8}},       // reversed
   };

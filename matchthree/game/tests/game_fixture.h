@@ -125,6 +125,11 @@ class TestGame : private FakeClockHolder, public WinQorApp {
     r.x = x, r.y = y, r.wParam = wParam;
     QueueInput(r);
   }
+  // A window-timer message as the running loop queues it (the browser watch runs on these).
+  void TimerMessage() {
+    loopRunning_ = true;
+    Input(Vexa::InputKind::Timer, 0, 0);
+  }
   void Click(int x, int y) {
     Input(Vexa::InputKind::MouseMove, x, y);
     Input(Vexa::InputKind::LButtonDown, x, y);
