@@ -4,6 +4,7 @@
 
 #include "engine/kernel/kernel.h"
 #include "engine/util/constants.h"
+#include "engine/widgets/font_properties.h"
 #include "engine/widgets/widget_events.h"
 #include "platform/clock.h"
 
@@ -206,12 +207,23 @@ void TGPTrackBar::Draw() {
 
 // ---------------------------------------------------------------- TGPControls
 
+namespace {
+TGPFont& ControlFont(reflect::Reflected& w) { return static_cast<TGPControls&>(w).Font(); }
+}  // namespace
+
 TGPControls::TGPControls(TGPStructure* owner, int classId, const std::string& className)
-    : TGPButton(owner, classId, className) {}
+    : TGPButton(owner, classId, className) {
+  font_.SetCharSet(static_cast<uint8_t>(GameCharset()));
+}
 
 const reflect::ClassInfo& TGPControls::StaticClass() {
   static const reflect::ClassInfo info =
       reflect::ClassBuilder<TGPControls>("TGPControls", &TGPButton::StaticClass())
+          .Object("Font", [](TGPControls& c) -> reflect::Reflected* { return &c.font_; })
+          .Property(FontNameProperty(ControlFont))
+          .Property(FontSizeProperty(ControlFont))
+          .Property(FontColorProperty("FontColorFront", ControlFont, &TGPFont::ColorFront))
+          .Property(FontColorProperty("FontColorBackground", ControlFont, &TGPFont::ColorBackground))
           .Property(KeyEventProperty<TGPControls>("OnGPKeyDown"))
           .Build();
   return info;

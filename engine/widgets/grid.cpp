@@ -1,11 +1,12 @@
 #include "engine/widgets/grid.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/shared_routines.h"
 #include "engine/kernel/kernel.h"
-#include "engine/widgets/edit.h"
 #include "engine/core/published.h"
+#include "engine/widgets/edit.h"
 #include "platform/clock.h"
 
 namespace gp {
@@ -130,7 +131,29 @@ void TGPCustomGrid::Draw() {
   DrawCellTexts(p);
 }
 
-void TGPCustomGrid::DrawCellTexts(TPoint origin) { (void)origin; }
+void TGPCustomGrid::DrawCellTexts(TPoint origin) {
+  IWidgetGraphics* graphics = WidgetGraphics();
+  if (graphics == nullptr) return;
+  // Column by column; the texts stand as if the columns were 20 pixels wider than the cells.
+  // Coordinates off the display are drawn clipped.
+  std::vector<std::pair<TGridCell, const std::string*>> cells;
+  for (const auto& [row, columns] : texts_) {
+    if (row < 0 || row >= rowCount_) continue;
+    for (const auto& [column, text] : columns) {
+      if (column >= 0 && column < colCount_ && !(TGridCell{column, row} == edited_)) {
+        cells.push_back({{column, row}, &text});
+      }
+    }
+  }
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const auto& a, const auto& b) { return a.first.column < b.first.column; });
+  for (const auto& [cell, text] : cells) {
+    const int x = origin.x + fixedRows_ * patternWidth_ + cell.column * (patternWidth_ + 20);
+    const int y = origin.y + fixedCols_ * patternHeight_ + cell.row * patternHeight_;
+    const TColor colour = cell == current_ ? font_.ColorBackground : font_.ColorFront;
+    graphics->DrawText(font_, *text, TRect{x, y, x + 4096, y + 4096}, colour, TTextAlign::kLeft, false);
+  }
+}
 
 void TGPCustomGrid::Move(uint8_t flag, const TRect& rect, TListStructure* list) {
   TGPControls::Move(flag, rect, list);

@@ -43,6 +43,10 @@ class TDeviceSurface : public IWidgetSurface {
   void DrawTo(int x, int y, const TRect& source) override {
     if (TDirectDrawSurface* back = kernel_.GetBackSurface()) back->Draw(x, y, source, &surface_, true);
   }
+  void DrawText(TGPFont& font, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                bool wordBreak) override {
+    font.DrawText(surface_, text, rect, colour, align, wordBreak);
+  }
 
  private:
   TGPKernel& kernel_;
@@ -95,6 +99,11 @@ IWidgetPicture* TRegistryWidgetGraphics::PanelPicture(TGPSprite& widget) {
   IImageRegistry* panels = kernel_.PanelRegistry();
   if (panels == nullptr || widget.CurrentAnimation() == nullptr) return nullptr;
   return Wrap(panels, panels->Find(widget.CurrentAnimation()));
+}
+
+void TRegistryWidgetGraphics::DrawText(TGPFont& font, const std::string& text, const TRect& rect, TColor colour,
+                                       TTextAlign align, bool wordBreak) {
+  if (TDirectDrawSurface* back = kernel_.GetBackSurface()) font.DrawText(*back, text, rect, colour, align, wordBreak);
 }
 
 std::unique_ptr<IWidgetSurface> TRegistryWidgetGraphics::NewSurface(const std::string& name,

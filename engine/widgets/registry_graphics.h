@@ -27,6 +27,8 @@ class TRegistryWidgetGraphics : public IWidgetGraphics {
   void ReleasePicture(const std::string& name) override;
   IWidgetPicture* PanelPicture(TGPSprite& widget) override;
   std::unique_ptr<IWidgetSurface> NewSurface(const std::string& name, std::function<void()> onRestore) override;
+  void DrawText(TGPFont& font, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                bool wordBreak) override;
 
   class TItemPicture;
 

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw/font.h"
 #include "engine/objects/object_classes.h"
 #include "engine/util/geometry.h"
 
 namespace gp {
 
+class TGPFont;
 class TGPSprite;
 
 // One picture: a sheet of equal frames.
@@ -40,6 +42,9 @@ class IWidgetSurface {
   virtual void CopyFrom(IWidgetPicture& sheet, const TRect& source, int x, int y) = 0;
   // The rectangle `source` of the surface onto the back buffer at (x, y), with its colour key.
   virtual void DrawTo(int x, int y, const TRect& source) = 0;
+  // Text in the font into the rectangle of the surface (see TGPFont::DrawText).
+  virtual void DrawText(TGPFont& font, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                        bool wordBreak) = 0;
 };
 
 class IWidgetGraphics {
@@ -62,6 +67,9 @@ class IWidgetGraphics {
   virtual IWidgetPicture* PanelPicture(TGPSprite& widget) = 0;
   // A new surface registered under `name`; `onRestore` runs when its pixels had to be restored.
   virtual std::unique_ptr<IWidgetSurface> NewSurface(const std::string& name, std::function<void()> onRestore) = 0;
+  // Text in the font straight onto the back buffer.
+  virtual void DrawText(TGPFont& font, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                        bool wordBreak) = 0;
 };
 
 // The process-wide graphics of the widgets (main thread only); nullptr: nothing is drawn.

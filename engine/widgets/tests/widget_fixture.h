@@ -42,6 +42,11 @@ class FakeSurface : public IWidgetSurface {
     log_.Add("glyph " + std::to_string(source.left) + "," + std::to_string(source.top) + " at " + std::to_string(x) +
              "," + std::to_string(y));
   }
+  void DrawText(TGPFont&, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                bool wordBreak) override {
+    log_.Add("text " + text + " " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " colour " +
+             std::to_string(colour) + " align " + std::to_string(static_cast<int>(align)) + (wordBreak ? " wrap" : ""));
+  }
   void DrawTo(int x, int y, const TRect& source) override {
     log_.Add("blit " + name_ + " " + std::to_string(x) + "," + std::to_string(y) + " " +
              std::to_string(source.Width()) + "x" + std::to_string(source.Height()));
@@ -94,6 +99,11 @@ class FakeWidgetGraphics : public IWidgetGraphics {
   std::unique_ptr<IWidgetSurface> NewSurface(const std::string& name, std::function<void()> onRestore) override {
     restore = std::move(onRestore);
     return std::make_unique<FakeSurface>(log_, name);
+  }
+  void DrawText(TGPFont&, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                bool wordBreak) override {
+    log_.Add("back text " + text + " " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " colour " +
+             std::to_string(colour) + " align " + std::to_string(static_cast<int>(align)) + (wordBreak ? " wrap" : ""));
   }
   std::function<void()> restore;
   std::set<std::string> broken;
