@@ -2,6 +2,7 @@
 
 #include "engine/core/shared_routines.h"
 #include "engine/kernel/kernel.h"
+#include "engine/widgets/text_render.h"
 #include "engine/core/published.h"
 
 namespace gp {
@@ -80,6 +81,12 @@ bool TGPInterface::EnsureTextSurface(const std::string& name) {
     textSurface_->UseTransparentKey();
   }
   return true;
+}
+
+void TGPInterface::RenderFontText(TGPFont& font, const std::string& text, TGPAlignment alignment) {
+  if (!EnsureTextSurface("TGPText")) return;
+  RenderTextCopies(*textSurface_, font, text, patternWidth_, patternHeight_, alignment);
+  if (font.Copies > 0) rerender_ = false;
 }
 
 void AddWidget(TGPStructure* owner, TGPStructure* widget) {

@@ -15,6 +15,7 @@
 
 namespace gp {
 
+class TGPFont;
 class TGPForm;
 
 enum class TGPAlignment : uint8_t { gaNo, gaLeftJustify, gaRightJustify, gaCenter };
@@ -79,6 +80,8 @@ class TGPInterface : public TGPSprite, public IInterfaceWidget, public TGPFieldH
  protected:
   // A new text surface of PatternWidth x PatternHeight on first use; false when it has no size.
   bool EnsureTextSurface(const std::string& name);
+  // Renders the text with the font's copies into the text surface ("TGPText").
+  void RenderFontText(TGPFont& font, const std::string& text, TGPAlignment alignment);
 
   std::unique_ptr<IWidgetSurface> textSurface_;
   TGPInterface* ownerWidget_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "engine/util/constants.h"
 #include "engine/widgets/font_properties.h"
-#include "engine/widgets/text_render.h"
 
 namespace gp {
 namespace {
@@ -78,9 +77,7 @@ void TGPLabel::Draw() {
 }
 
 void TGPLabel::RenderText() {
-  if (font_.Name().empty() || text_.empty() || !EnsureTextSurface("TGPText")) return;
-  RenderTextCopies(*textSurface_, font_, text_, patternWidth_, patternHeight_, alignment_);
-  if (font_.Copies > 0) rerender_ = false;
+  if (!font_.Name().empty() && !text_.empty()) RenderFontText(font_, text_, alignment_);
 }
 
 }  // namespace gp

@@ -3,7 +3,6 @@
 #include "engine/kernel/kernel.h"
 #include "engine/util/constants.h"
 #include "engine/util/format.h"
-#include "engine/widgets/text_render.h"
 
 namespace gp {
 
@@ -29,11 +28,7 @@ void TGPText::SetText(const std::string& text) {
   rerender_ = true;
 }
 
-void TGPText::RenderText() {
-  if (!EnsureTextSurface("TGPText")) return;
-  RenderTextCopies(*textSurface_, font_, text_, patternWidth_, patternHeight_, alignment_);
-  if (font_.Copies > 0) rerender_ = false;
-}
+void TGPText::RenderText() { RenderFontText(font_, text_, alignment_); }
 
 void TGPText::Draw() {
   if (!shown_ || font_.Name().empty() || text_.empty()) return;
