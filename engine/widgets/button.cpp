@@ -4,6 +4,7 @@
 
 #include "engine/kernel/kernel.h"
 #include "engine/util/constants.h"
+#include "engine/util/format.h"
 #include "engine/widgets/font_properties.h"
 #include "engine/widgets/widget_events.h"
 #include "platform/clock.h"
@@ -86,8 +87,8 @@ void TGPButton::Draw() {
 void TGPButton::RenderText() {
   IWidgetGraphics* graphics = WidgetGraphics();
   if (graphics == nullptr || fontName_.empty() || caption_.empty()) return;
-  std::string sheetName = fontName_ + "_" + CharsetName(GameCharset());
-  if (!enabled_) sheetName += "_FALSE";
+  const std::string sheetName = enabled_ ? Format("%S_%S", {fontName_, CharsetName(GameCharset())})
+                                         : Format("%S_%S_%S", {fontName_, CharsetName(GameCharset()), "FALSE"});
   IWidgetPicture* sheet = graphics->GlyphSheet(sheetName, static_cast<int32_t>(transparentColor_));
   if (sheet == nullptr) return;
   const int glyphWidth = sheet->Width() / 16;

@@ -1,5 +1,7 @@
 #include "engine/widgets/image.h"
 
+#include "engine/util/format.h"
+
 
 namespace gp {
 
@@ -96,7 +98,7 @@ const reflect::ClassInfo& TGPSlideShow::StaticClass() {
   return info;
 }
 
-std::string TGPSlideShow::SlideName(int slide) const { return paint_ + std::to_string(slide); }
+std::string TGPSlideShow::SlideName(int slide) const { return Format("%S%D", {paint_, int64_t{slide}}); }
 
 void TGPSlideShow::Draw() {
   IWidgetGraphics* graphics = WidgetGraphics();

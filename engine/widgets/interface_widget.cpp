@@ -2,6 +2,7 @@
 
 #include "engine/core/shared_routines.h"
 #include "engine/kernel/kernel.h"
+#include "engine/util/format.h"
 #include "engine/widgets/text_render.h"
 #include "engine/core/published.h"
 
@@ -101,7 +102,7 @@ void AddWidget(TGPStructure* owner, TGPStructure* widget) {
 }
 
 std::string NewWidgetName(const std::string& className, const TGPStructure* owner) {
-  return className + std::to_string(owner != nullptr ? owner->GetChildCount() : 0);
+  return Format("%S%D", {className, int64_t{owner != nullptr ? owner->GetChildCount() : 0}});
 }
 
 // ---------------------------------------------------------------- TGPGameInterface
