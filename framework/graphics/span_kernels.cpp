@@ -1,7 +1,8 @@
 #include "framework/graphics/span_kernels.h"
 
 // Each kernel is built for the baseline processor and for AVX2; the loader picks one at start-up.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Not under ThreadSanitizer: the loader runs the picking code before the sanitizer is set up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VEXA_SPAN_KERNEL __attribute__((target_clones("default", "avx2")))
 #else
 #define VEXA_SPAN_KERNEL

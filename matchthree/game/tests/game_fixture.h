@@ -93,6 +93,9 @@ class TestGame : private FakeClockHolder, public WinQorApp {
     SetLauncher(std::make_unique<platform::RecordingLauncher>());
     SetDataFolder(dataFolder);
   }
+  // The loading thread calls the game's virtual functions: it must be over before any part of
+  // the game is destroyed (the program's run loop waits for it the same way before it returns).
+  ~TestGame() override { AwaitLoading(); }
 
   // One frame pass after `updates` fixed steps' worth of time (at most 9 updates run per pass).
   void Pass(int updates = 1) {
@@ -109,13 +112,12 @@ class TestGame : private FakeClockHolder, public WinQorApp {
     }
     return done();
   }
-  // Loads in the background as the run loop does and waits (in real time) for the play link.
+  // Loads in the background as the run loop does and waits for the play link. The fake clock
+  // moves only once loading is over, so the game sees the same times however long it took.
   bool LoadAndWaitForTitle() {
     LaunchLoader();
-    for (int i = 0; i < 4000 && !(GetTitleScreen() && GetTitleScreen()->PlayShown()); ++i) {
-      Pass(4);
-      if (!IsLoaded()) usleep(2000);
-    }
+    for (int i = 0; i < 8000 && !IsLoaded(); ++i) usleep(1000);
+    for (int i = 0; i < 4000 && !(GetTitleScreen() && GetTitleScreen()->PlayShown()); ++i) Pass(4);
     return GetTitleScreen() && GetTitleScreen()->PlayShown();
   }
 
@@ -168,9 +170,12 @@ inline void StartAndPlay(TestGame& game) {
   ASSERT_NE(game.GetBoard(), nullptr);
 }
 
-// Waits until the board rests and takes input.
+// Waits until the board rests and takes input, and its start of play (update 150, when the
+// beginner hint may open over the top rows) is over.
 inline bool Settle(TestGame& game) {
-  return game.RunUntil([&] { return game.GetBoard() && game.GetBoard()->Logic().state == STATE_IDLE; }, 3000);
+  return game.RunUntil([&] {
+    return game.GetBoard() && game.GetBoard()->Logic().state == STATE_IDLE && game.GetBoard()->UpdateCount() > 150;
+  }, 3000);
 }
 
 // One swap that scores, by two clicks: the gem that moves, then the cell it moves to.
@@ -178,7 +183,12 @@ inline void PlayOneSwap(TestGame& game) {
   ASSERT_TRUE(Settle(game));
   BoardLogic& b = game.GetBoard()->Logic();
   Move m;
-  ASSERT_TRUE(b.FindMove(&m, 0, true, true));
+  if (b.beginnerHintShown) {
+    // The hint's box covers the top rows (clicks there reach the box): make the move it shows.
+    m = {b.beginnerCol2, b.beginnerRow, b.beginnerCol, b.beginnerRow};
+  } else {
+    ASSERT_TRUE(b.FindMove(&m, 0, true, true));
+  }
   const int before = b.score;
   game.ClickGem(m.fromCol, m.fromRow);
   ASSERT_EQ(b.selected, b.At(m.fromCol, m.fromRow));
