@@ -1,0 +1,53 @@
+#include "brickgame/app/overlay.h"
+
+#include "brickgame/app/message_box.h"
+#include "brickgame/app/region.h"
+#include "engine/draw/draw_device.h"
+
+namespace glendrix {
+namespace {
+
+void Blit(gp::TDirectDrawSurface& back, const gp::Picture& picture, int x0, int y0, const std::vector<gp::TRect>* shape) {
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (shape != nullptr && !shape->empty() && !RegionContains(*shape, x, y)) continue;
+      back.SetPixel(x0 + x, y0 + y, back.Format().FromRgb(picture.At(x, y)));
+    }
+  }
+}
+
+void Frame(gp::TDirectDrawSurface& back, const gp::TRect& r, uint32_t rgb) {
+  const uint32_t pixel = back.Format().FromRgb(rgb);
+  for (int x = r.left; x < r.right; ++x) {
+    back.SetPixel(x, r.top, pixel);
+    back.SetPixel(x, r.bottom - 1, pixel);
+  }
+  for (int y = r.top; y < r.bottom; ++y) {
+    back.SetPixel(r.left, y, pixel);
+    back.SetPixel(r.right - 1, y, pixel);
+  }
+}
+
+gp::TRect Offset(const gp::TRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+}  // namespace
+
+void DrawMessageBox(gp::TGPDraw& draw, const TDlg_GPMessage& box) {
+  gp::TDirectDrawSurface* back = draw.BackSurface();
+  if (back == nullptr || back->Empty()) return;
+  Blit(*back, box.background, box.left, box.top, &box.region);
+  if (box.MessageImage.visible && !box.MessageImage.picture.Empty()) {
+    Blit(*back, box.MessageImage.picture, box.left + box.MessageImage.bounds.left,
+         box.top + box.MessageImage.bounds.top, nullptr);
+  }
+  for (const TMessageControl* button : {&box.DB_Ok, &box.DB_Cancel}) {
+    if (!button->visible) continue;
+    if (!button->picture.Empty()) {
+      Blit(*back, button->picture, box.left + button->bounds.left, box.top + button->bounds.top, nullptr);
+    } else {
+      Frame(*back, Offset(button->bounds, box.left, box.top), button->enabled ? 0xFFFF00 : 0x808080);
+    }
+  }
+}
+
+}  // namespace glendrix
