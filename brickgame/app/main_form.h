@@ -124,7 +124,7 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   void ShowMainPanel(gp::TGPStructure* from, int mode);
   int TogglePanelKind(const std::string& name);
   // The modal message box of the menus.
-  int ShowModalMessage(const std::string& title, const std::string& text, int image, int buttons, int number);
+  int RunMessageBox(const std::string& title, const std::string& text, int image, int buttons, int number);
 
   // --- published ---
   static const gp::reflect::ClassInfo& StaticClass();

@@ -54,7 +54,7 @@ int TDlg_Glendrix::TogglePanelKind(const std::string& name) {
   return 255;
 }
 
-int TDlg_Glendrix::ShowModalMessage(const std::string& title, const std::string& text, int image, int buttons,
+int TDlg_Glendrix::RunMessageBox(const std::string& title, const std::string& text, int image, int buttons,
                                     int number) {
   if (!messageBox_) messageBox_ = std::make_unique<TDlg_GPMessage>();
   return ShowGPMessage(*messageBox_, host_, title, text, archive_.get(), buttons, image, number);
@@ -90,7 +90,7 @@ void Exit(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::Event
   if (form.Kernel() && form.Kernel()->Mouse()) form.Kernel()->Mouse()->pendingClick = false;
   const std::string title = ArchiveText(form, "Title_Message_%D_%S", 10);
   const std::string text = ArchiveText(form, "Message_%D_%S", 10);
-  if (form.ShowModalMessage(title, text, 10, 1, 10) == kResultOk) form.Close();
+  if (form.RunMessageBox(title, text, 10, 1, 10) == kResultOk) form.Close();
 }
 
 void Halt(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::EventArgs&) { form.Close(); }
@@ -106,7 +106,7 @@ void About(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::Even
   const std::string text = v.productName + "\n\n" +
                            gp::TryFormat("Version %S", {v.productVersion}).value_or(v.productVersion) + "\n\n" +
                            v.legalCopyright + "\n\n";
-  form.ShowModalMessage(ArchiveText(form, "Title_Message_%D_%S", 15), text, 8, 0, 15);
+  form.RunMessageBox(ArchiveText(form, "Title_Message_%D_%S", 15), text, 8, 0, 15);
 }
 
 // Every handler the interface description may name; the menu code replaces the empty ones.

@@ -123,7 +123,7 @@ void TDlg_Glendrix::WindowRestored() {
 }
 
 void TDlg_Glendrix::Close1Click() {
-  if (ShowModalMessage(MessageCaption(10), "", 10, 1, 10) == kResultOk) Close();
+  if (RunMessageBox(MessageCaption(10), "", 10, 1, 10) == kResultOk) Close();
 }
 
 void TDlg_Glendrix::OpenHelp() {

@@ -205,12 +205,20 @@ int RunGlendrix(const ProgramOptions& options) {
     host.SetForm(&form);
     host.CreateWindow("Glendrix");
     form.FormCreate();
+    const bool secondCopy = host.Guard() != nullptr && !host.Guard()->IsFirst();
+    if (form.Terminating() && !secondCopy) code = 2;
     if (!form.Terminating()) {
       if (SDL_Window* w = host.Form().Window()) SDL_SetWindowTitle(w, form.Caption().c_str());
       SDL_ShowCursor(SDL_DISABLE);
       host.ShowWindow();
-      form.FormShow();
+      try {
+        form.FormShow();
+      } catch (...) {
+        form.AppException(std::current_exception());
+      }
       form.WindowFocus(true);
+      // A start-up that gave up (its message shown) ends with code 2.
+      if (form.Terminating()) code = 2;
       while (!host.Quit()) {
         SDL_Event e;
         try {

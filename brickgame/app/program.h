@@ -25,7 +25,7 @@ struct ProgramOptions {
 };
 
 // Returns the exit code: 0 after a clean shutdown (also for a second copy that woke the first),
-// 1 without a display.
+// 1 without a display, 2 when the start-up gave up with one of its messages.
 int RunGlendrix(const ProgramOptions& options);
 
 }  // namespace glendrix

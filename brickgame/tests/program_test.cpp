@@ -26,9 +26,11 @@ using Clock = std::chrono::steady_clock;
 // A program folder with the game's archive, and data and settings folders of its own.
 struct ProgramFolders {
   TempFolder dir;
-  ProgramFolders() {
+  explicit ProgramFolders(bool withArchive = true) {
     fs::create_directories(dir / "program/Resource");
-    fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/Glendrix.gpr", dir / "program/Resource/Glendrix.gpr");
+    if (withArchive) {
+      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/Glendrix.gpr", dir / "program/Resource/Glendrix.gpr");
+    }
     setenv("GAMES_PROGRAM_DIR", (dir / "program").c_str(), 1);
     setenv("GAMES_DATA_DIR", (dir / "data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
@@ -121,6 +123,17 @@ TEST(GlendrixProgram, ASecondStartWakesTheFirstAndTheTerminateCommandEndsIt) {
   const int code = WaitFor(first, std::chrono::seconds(10));
   if (code == -1) kill(first, SIGKILL), waitpid(first, nullptr, 0);
   EXPECT_EQ(code, 0);
+}
+
+TEST(GlendrixProgram, WithoutItsArchiveItSaysSoAndEndsWithCode2) {
+  ProgramFolders folders(false);
+  const pid_t pid = Start();
+  ASSERT_GT(pid, 0);
+  const int code = WaitFor(pid, std::chrono::seconds(20));
+  if (code == -1) kill(pid, SIGKILL), waitpid(pid, nullptr, 0);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(platform::ReadWholeFile(folders.dir / "data/Exception.Log").value_or(""),
+            "Class EMainForm with message 'The game archive Glendrix.bif cannot be opened.'.\r\n");
 }
 
 }  // namespace
