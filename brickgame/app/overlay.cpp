@@ -3,6 +3,8 @@
 #include "brickgame/app/message_box.h"
 #include "brickgame/app/region.h"
 #include "engine/draw/draw_device.h"
+#include "engine/draw/font.h"
+#include "engine/util/constants.h"
 
 namespace glendrix {
 namespace {
@@ -39,6 +41,22 @@ void DrawMessageBox(gp::TGPDraw& draw, const TDlg_GPMessage& box) {
   if (box.MessageImage.visible && !box.MessageImage.picture.Empty()) {
     Blit(*back, box.MessageImage.picture, box.left + box.MessageImage.bounds.left,
          box.top + box.MessageImage.bounds.top, nullptr);
+  }
+  // The title: Arial of 16 pixels in 65408, centred; the text: yellow Arial of 11 pixels.
+  static gp::TGPFont titleFont, textFont;
+  titleFont.SetName(gp::kDefaultFontName);
+  titleFont.SetSize(12);
+  titleFont.SetCharSet(static_cast<uint8_t>(gp::GameCharset()));
+  textFont.SetName(gp::kDefaultFontName);
+  textFont.SetSize(8);
+  textFont.SetCharSet(static_cast<uint8_t>(gp::GameCharset()));
+  if (box.MessageTitle.visible) {
+    titleFont.DrawText(*back, box.title, Offset(box.MessageTitle.bounds, box.left, box.top), 65408,
+                       gp::TTextAlign::kCenter, false);
+  }
+  if (box.MessageText.visible) {
+    textFont.DrawText(*back, box.text, Offset(box.MessageText.bounds, box.left, box.top), gp::RGBColor(255, 255, 0),
+                      box.textCentred ? gp::TTextAlign::kCenter : gp::TTextAlign::kLeft, true);
   }
   for (const TMessageControl* button : {&box.DB_Ok, &box.DB_Cancel}) {
     if (!button->visible) continue;

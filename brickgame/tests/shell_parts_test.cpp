@@ -7,6 +7,8 @@
 #include "brickgame/app/exception_log.h"
 #include "brickgame/app/game_settings.h"
 #include "brickgame/app/message_box.h"
+#include "brickgame/app/overlay.h"
+#include "engine/draw/draw_device.h"
 #include "brickgame/app/region.h"
 #include "brickgame/app/system_info.h"
 #include "brickgame/tests/fake_host.h"
@@ -197,6 +199,28 @@ TEST(MessageBox, TheGameArchiveGivesItsPictureShapeAndLayout) {
   EXPECT_EQ(ShowGPMessage(box, host, "About", "", &archive, 0, -1, 15), kResultCancel);
   EXPECT_TRUE(box.textCentred);
   EXPECT_TRUE(box.MessageImage.picture.Empty());
+}
+
+TEST(MessageBox, IsDrawnOverTheGameInsideItsShape) {
+  testing::FakeHost host;
+  gp::TGPDraw draw;
+  draw.SetUpDevice(&host.form, 800, 600);
+  draw.Clear(0);
+  TDlg_GPMessage box;
+  box.background = Pic({"#####", "#...#", "#####"});
+  box.ApplyRegion();
+  box.left = 10;
+  box.top = 20;
+  box.DB_Cancel.visible = false;
+  DrawMessageBox(draw, box);
+  gp::TDirectDrawSurface& back = *draw.BackSurface();
+  const uint32_t frame = back.Format().FromRgb(0x123456);
+  EXPECT_EQ(back.Pixel(10, 20), frame);
+  EXPECT_EQ(back.Pixel(14, 22), frame);
+  EXPECT_EQ(back.Pixel(12, 21), 0u);  // the key colour inside is a hole: the game shows through
+  EXPECT_EQ(back.Pixel(15, 20), 0u);
+  // A button without its picture is framed where it lies.
+  EXPECT_NE(back.Pixel(10 + box.DB_Ok.bounds.left, 20 + box.DB_Ok.bounds.top), 0u);
 }
 
 const char* const kCpuInfo =
