@@ -12,6 +12,7 @@
 #include "engine/effects/phantom_pool.h"
 #include "engine/interface/interfaces_stream.h"
 #include "engine/music/gp_midi.h"
+#include "engine/objects/class_groups.h"
 #include "engine/registry/image_registry.h"
 #include "engine/sound/direct_sound.h"
 #include "engine/sound/register_sound.h"
@@ -385,14 +386,15 @@ void TDlg_Glendrix::Close() {
 int TDlg_Glendrix::SoundBaseForClass(int classId, int event) const {
   if (!kernel_) return event;
   const auto& bases = kernel_->RegisterSound().Bases();
-  auto in = [classId](int a, int b) { return classId >= a && classId <= b; };
+  // The bases in the order of the list's head: paddle, wandering objects, shots (4-10, 70),
+  // prizes, bricks, balls, the interface.
   int group = -1;
-  if (in(1, 2)) group = 0;
-  else if (classId == 3 || in(32, 41) || classId == 68 || in(100, 111)) group = 1;
-  else if (in(4, 10) || classId == 70) group = 2;
-  else if (classId == 11 || in(42, 61) || in(91, 99) || in(120, 130)) group = 3;
-  else if (in(12, 31) || in(71, 90) || in(112, 119) || in(131, 156)) group = 4;
-  else if (in(62, 67) || classId == 69) group = 5;
+  if (classId == gp::kPaddleClass || classId == 2) group = 0;
+  else if (gp::IsWanderingClass(classId)) group = 1;
+  else if ((classId >= 4 && classId <= 10) || classId == 70) group = 2;
+  else if (gp::IsPrizeClass(classId)) group = 3;
+  else if (gp::IsBrickClass(classId) || gp::IsFixedBrickClass(classId)) group = 4;
+  else if (gp::IsBallClass(classId)) group = 5;
   else if (classId == 200) group = 6;
   return group < 0 ? event : event + bases[static_cast<size_t>(group)];
 }
