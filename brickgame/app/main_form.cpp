@@ -209,6 +209,7 @@ bool TDlg_Glendrix::CheckSystem() {
   const auto [switchName, switchValue] = gp::FindSwitch("Lang");
   language_ = ChooseLanguage(systemInfo_.languageCode, settings_.language, switchName.empty() ? "" : switchValue);
   // French keeps the program's default character set (DEFAULT_CHARSET).
+  languageChosen_ = true;
   charset_ = CharsetForLanguage(language_, kDefaultCharset);
   gp::SetGameCharset(charset_);
   gp::SetTextCodePage(language_ == "419" ? platform::CodePage::Cp1251 : platform::CodePage::Cp1252);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   void FormMouseUp();
   // A window of the program gained or lost the keyboard focus; the game is active while any
   // of them has it.
-  void WindowFocus(bool gained);
+  void WindowFocus(uint32_t window, bool gained);
   // The window was restored by the user (from the task bar) after the boss key hid it.
   void WindowRestored();
 
@@ -185,7 +186,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   std::string directSoundVersion_;
   std::unique_ptr<TDlg_GPMessage> messageBox_;
   TReleasedKeys released_;
-  int focusedWindows_ = 0;
+  std::set<uint32_t> focusedWindows_;
+  bool languageChosen_ = false;
   bool hidden_ = false;
   int stepCounter_ = 0;
   bool cursorShown_ = true;

@@ -39,7 +39,8 @@ void TDlg_Glendrix::WriteSettings() {
   // A copy that ended before reading them (a second start) leaves the stored settings alone.
   if (!settingsRead_) return;
   auto store = OpenGameStore(host_.ConfigRoot(), version_.companyName, version_.productName);
-  settings_.language = language_;
+  // The language in use, once the start-up chose one.
+  if (languageChosen_) settings_.language = language_;
   if (!WriteGameSettings(*store, settings_, host_.Today())) {
     LogException(nullptr, "WriteSettings", "The settings cannot be written to " + store->FilePath());
   }
@@ -99,13 +100,16 @@ void TDlg_Glendrix::AppDeactivate() {
 
 void TDlg_Glendrix::TogglePause() { TogglePanelKind("Pause"); }
 
-void TDlg_Glendrix::WindowFocus(bool gained) {
-  const int before = focusedWindows_;
-  focusedWindows_ = gained ? focusedWindows_ + 1 : (focusedWindows_ > 0 ? focusedWindows_ - 1 : 0);
-  if (input_ && !gained) input_->ReleaseAll();
-  if (!kernel_) return;
-  if (before == 0 && focusedWindows_ > 0) kernel_->Timer().HandleAppActivation(true);
-  if (before > 0 && focusedWindows_ == 0) kernel_->Timer().HandleAppActivation(false);
+void TDlg_Glendrix::WindowFocus(uint32_t window, bool gained) {
+  const bool before = !focusedWindows_.empty();
+  if (gained) {
+    focusedWindows_.insert(window);
+  } else {
+    focusedWindows_.erase(window);
+    if (input_) input_->ReleaseAll();
+  }
+  const bool now = !focusedWindows_.empty();
+  if (kernel_ && before != now) kernel_->Timer().HandleAppActivation(now);
 }
 
 void TDlg_Glendrix::WMHotKey() {

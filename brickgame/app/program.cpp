@@ -159,8 +159,8 @@ void HandleEvent(SdlHost& host, TDlg_Glendrix& form, const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       host.Form().HandleEvent(e);
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) form.WindowFocus(true);
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) form.WindowFocus(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) form.WindowFocus(e.window.windowID, true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) form.WindowFocus(e.window.windowID, false);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) form.WindowRestored();
       break;
     case SDL_KEYDOWN:
@@ -216,7 +216,6 @@ int RunGlendrix(const ProgramOptions& options) {
       } catch (...) {
         form.AppException(std::current_exception());
       }
-      form.WindowFocus(true);
       // A start-up that gave up (its message shown) ends with code 2.
       if (form.Terminating()) code = 2;
       while (!host.Quit()) {

@@ -132,6 +132,19 @@ TEST(MainFormStart, ADisplayThatCannotBeSetUpEndsWithMessage28BeforeTheSystemChe
   EXPECT_EQ(f.form->Archive(), nullptr);
 }
 
+TEST(MainFormStart, AStartThatEndsBeforeTheLanguageCheckKeepsTheStoredLanguage) {
+  Fixture f;
+  {
+    platform::SettingsStore store(f.host.ConfigRoot(), "SOFTWARE\\Carvo Games\\Glendrix");
+    store.WriteString("Language", "419");
+  }
+  f.host.display.QueueOpenResult(platform::DisplayStatus::DeviceFailed);
+  f.form->FormCreate();
+  f.form->FormDestroy();
+  platform::SettingsStore store(f.host.ConfigRoot(), "SOFTWARE\\Carvo Games\\Glendrix");
+  EXPECT_EQ(store.ReadString("Language").value_or(""), "419");
+}
+
 TEST(MainFormStart, TooLittleMemoryIsFatalAndASlowProcessorOnlyWarns) {
   {
     Fixture f;
@@ -237,13 +250,14 @@ TEST(MainFormShell, LosingTheFocusOfEveryWindowDeactivatesTheGame) {
   f.form->FormCreate();
   f.form->FormShow();
   gp::TGPTimer& timer = f.form->Kernel()->Timer();
-  f.form->WindowFocus(true);
-  f.form->WindowFocus(true);  // a second window of the program
-  f.form->WindowFocus(false);
+  f.form->WindowFocus(1, true);
+  f.form->WindowFocus(1, true);  // told twice
+  f.form->WindowFocus(2, true);  // a second window of the program
+  f.form->WindowFocus(1, false);
   EXPECT_TRUE(timer.Active());
-  f.form->WindowFocus(false);
+  f.form->WindowFocus(2, false);
   EXPECT_FALSE(timer.Active());
-  f.form->WindowFocus(true);
+  f.form->WindowFocus(2, true);
   EXPECT_TRUE(timer.Active());
 }
 
