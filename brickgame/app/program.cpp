@@ -111,7 +111,18 @@ class SdlHost final : public IGlendrixHost {
       cursor.SetVisible(shown);
     }
   }
+  // The box is drawn at the end of every frame the kernel draws meanwhile (so the game goes on
+  // below it), or by the loop itself while the kernel's timer is off. The system's arrow stands in
+  // for the game's hidden cursor.
   void RunModal(TDlg_GPMessage& box) override {
+    gp::TGPKernel* kernel = main_ != nullptr ? main_->Kernel() : nullptr;
+    gp::TGPDraw* draw = main_ != nullptr ? main_->Draw() : nullptr;
+    gp::TNotifyEvent previous;
+    if (kernel != nullptr && draw != nullptr) {
+      previous = kernel->OnDraw;
+      kernel->OnDraw = [draw, &box](gp::TGPStructure*) { DrawMessageBox(*draw, box); };
+    }
+    SDL_ShowCursor(SDL_ENABLE);
     while (!quit_ && box.result == kResultNone) {
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, 10) != 0) {
@@ -120,8 +131,8 @@ class SdlHost final : public IGlendrixHost {
             quit_ = true;
           } else if (e.type == SDL_KEYDOWN) {
             box.Key(platform::VirtualKeyFromSdlKey(e.key.keysym.sym));
-          } else if (e.type == SDL_MOUSEBUTTONDOWN && main_ && main_->Draw()) {
-            const gp::TPoint p = main_->Draw()->Mapping().WindowToBack(gp::TPoint{e.button.x, e.button.y});
+          } else if (e.type == SDL_MOUSEBUTTONDOWN && draw != nullptr) {
+            const gp::TPoint p = draw->Mapping().WindowToBack(gp::TPoint{e.button.x, e.button.y});
             box.PressAt(p.x, p.y);
           } else if (e.type == SDL_WINDOWEVENT) {
             form_.HandleEvent(e);
@@ -129,11 +140,13 @@ class SdlHost final : public IGlendrixHost {
         } while (SDL_PollEvent(&e) != 0);
       }
       ServeTimer();
-      if (main_ && main_->Draw()) {
-        DrawMessageBox(*main_->Draw(), box);
-        main_->Draw()->Present();
+      if (draw != nullptr && (kernel == nullptr || !kernel->Timer().Enabled())) {
+        DrawMessageBox(*draw, box);
+        draw->Present();
       }
     }
+    SDL_ShowCursor(SDL_DISABLE);
+    if (kernel != nullptr && draw != nullptr) kernel->OnDraw = previous;
   }
 
   void ServeTimer() {

@@ -84,6 +84,28 @@ TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
   EXPECT_TRUE(fs::exists(folders.dir / "config/Carvo Games/Glendrix.conf"));
 }
 
+TEST(GlendrixProgram, TheQuitQuestionIsAnsweredInsideTheGameWindow) {
+  ProgramFolders folders;
+  bool asked = false;
+  int answer = -1;
+  Clock::time_point start = Clock::now();
+  ProgramOptions options;
+  options.onLoopPass = [&](TDlg_Glendrix& form) {
+    if (Clock::now() - start > std::chrono::seconds(20)) {
+      form.Close();
+      return;
+    }
+    if (asked || form.Kernel() == nullptr || !form.Kernel()->Timer().Enabled()) return;
+    asked = true;
+    PushKey(SDL_KEYDOWN, SDLK_RETURN);  // answered by the box's own loop
+    answer = form.RunMessageBox("Quit?", "Leave the game?", 10, 1, 10);
+    if (answer == kResultOk) form.Close();
+  };
+  EXPECT_EQ(RunGlendrix(options), 0);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(answer, kResultOk);
+}
+
 pid_t Start() {
   const pid_t pid = fork();
   if (pid == 0) {
