@@ -10,6 +10,8 @@
 #include "engine/data/resource.h"
 #include "engine/sound/register_sound.h"
 #include "engine/util/keys.h"
+#include "engine/sound/wave_collection.h"
+#include "platform/audio_recording.h"
 #include "platform/files.h"
 
 namespace glendrix {
@@ -315,6 +317,27 @@ TEST(MainFormShell, TheSoundBasesOfTheClassGroups) {
   EXPECT_EQ(f.form->SoundBaseForClass(69, 1), 1 + bases[5]);
   EXPECT_EQ(f.form->SoundBaseForClass(200, 4), 4 + bases[6]);
   EXPECT_EQ(f.form->SoundBaseForClass(170, 4), 4);
+}
+
+TEST(MainFormShell, ASoundIsRestoredFromTheArchiveWithTheSharedVolume) {
+  Fixture f;
+  auto recording = std::make_unique<platform::RecordingAudioDevice>();
+  platform::RecordingAudioDevice* audio = recording.get();
+  f.host.audio = std::move(recording);
+  f.form->FormCreate();
+  f.form->FormShow();
+  gp::TDXRegisterSound& sounds = f.form->Kernel()->RegisterSound();
+  sounds.SetVolume(-300);
+  gp::TWaveCollectionItem& click = sounds.NewItem();
+  click.SetName("Ui_Click");
+  gp::TWaveCollectionItem& unknown = sounds.NewItem();
+  unknown.SetName("No_Such_Sound");
+  const size_t before = audio->sounds().size();
+  f.form->RestoreSound(click);
+  f.form->RestoreSound(unknown);
+  EXPECT_EQ(audio->sounds().size(), before + 1);
+  EXPECT_EQ(click.Volume(), -300);
+  EXPECT_EQ(unknown.Volume(), 0);
 }
 
 TEST(MainFormShell, SoundPostsDroppedDuringALevelBecomeOneLine) {
