@@ -190,7 +190,6 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   bool languageChosen_ = false;
   bool hidden_ = false;
   int stepCounter_ = 0;
-  bool cursorShown_ = true;
   bool settingsRead_ = false;
 };
 
