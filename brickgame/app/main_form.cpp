@@ -21,6 +21,7 @@
 #include "engine/util/keys.h"
 #include "engine/util/random.h"
 #include "engine/weapons/weapon_pool.h"
+#include "engine/widgets/registry_graphics.h"
 #include "engine/widgets/widget_factory.h"
 #include "engine/world/map.h"
 #include "engine/world/mouse.h"
@@ -51,7 +52,7 @@ TDlg_Glendrix::TDlg_Glendrix(IGlendrixHost& host) : host_(host) { InstallNumbere
 
 TDlg_Glendrix::~TDlg_Glendrix() {
   // Whatever FormDestroy left: the kernel first (it stops its timer and music).
-  kernel_.reset();
+  FreeKernel();
   archive_.reset();
   sound_.reset();
   draw_.reset();
@@ -271,6 +272,8 @@ void TDlg_Glendrix::StartEngine() {
   devices.intervalTimer = 22;
   kernel_ = std::make_unique<gp::TGPKernel>(devices);
   kernel_->Timer().SetInterval(22);
+  widgetGraphics_ = std::make_unique<gp::TRegistryWidgetGraphics>(*kernel_);
+  gp::SetWidgetGraphics(widgetGraphics_.get());
   kernel_->Timer().OnException = [this](std::exception_ptr error, gp::TGPTimer*) { AppException(error); };
   gp::InstallGameObjects(*kernel_);
   gp::InstallEffects(*kernel_);
@@ -370,13 +373,20 @@ void TDlg_Glendrix::FormDestroy() {
   }
   WriteSettings();
   log_.FlushDroppedSoundPosts();
-  kernel_.reset();
+  FreeKernel();
   musicList_.clear();
   draw_.reset();
   input_.reset();
   sound_.reset();
   messageBox_.reset();
   archive_.reset();
+}
+
+void TDlg_Glendrix::FreeKernel() {
+  // The widgets freed with the kernel draw nothing any more.
+  if (widgetGraphics_) gp::SetWidgetGraphics(nullptr);
+  widgetGraphics_.reset();
+  kernel_.reset();
 }
 
 void TDlg_Glendrix::Close() {

@@ -30,6 +30,7 @@ class TGPDraw;
 class TDirectSound;
 class TGPResource;
 class TWaveCollectionItem;
+class TRegistryWidgetGraphics;
 }  // namespace gp
 
 namespace glendrix {
@@ -157,6 +158,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
 
  private:
   void BindKernelEvents();
+  // The kernel, and the widgets' graphics on it, go.
+  void FreeKernel();
   std::string SettingsKey() const;
 
   IGlendrixHost& host_;
@@ -169,6 +172,7 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   std::unique_ptr<gp::TDirectSound> sound_;
   std::unique_ptr<TDXInput> input_;
   std::unique_ptr<gp::TGPKernel> kernel_;
+  std::unique_ptr<gp::TRegistryWidgetGraphics> widgetGraphics_;  // the widgets draw through it
   std::unique_ptr<gp::TGPResource> archive_;
   std::vector<std::string> musicList_;
   bool engineStarted_ = false;

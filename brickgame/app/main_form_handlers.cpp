@@ -4,6 +4,7 @@
 #include "brickgame/app/numbered_messages.h"
 #include "engine/data/resource.h"
 #include "engine/util/format.h"
+#include "engine/widgets/form.h"
 #include "engine/widgets/widget_events.h"
 
 namespace glendrix {
@@ -86,6 +87,13 @@ void LogoHide(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::E
   form.ShowMainPanel(nullptr, 4);
 }
 
+// Any key ends the logo's show time: it hides itself at its next step.
+void LogoKey(TDlg_Glendrix&, gp::reflect::Reflected* sender, const gp::reflect::EventArgs& args) {
+  const auto* keys = static_cast<const gp::TDXInputStates*>(args.data);
+  auto* logo = dynamic_cast<gp::TGPForm*>(sender);
+  if (keys != nullptr && keys->any() && logo != nullptr) logo->SetTimeShow(1);
+}
+
 void Exit(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::EventArgs&) {
   if (form.Kernel() && form.Kernel()->Mouse()) form.Kernel()->Mouse()->pendingClick = false;
   const std::string title = ArchiveText(form, "Title_Message_%D_%S", 10);
@@ -132,7 +140,7 @@ const LinkHandler kLinkHandlers[] = {
     {"On_Link_Message_DXKey_Ok", Nothing, gp::reflect::kNotifyEvent},
     {"On_Link_Logo_Show", Nothing, gp::reflect::kNotifyEvent},
     {"On_Link_Logo_Hide", LogoHide, gp::reflect::kNotifyEvent},
-    {"On_Link_Logo_Key", Nothing, gp::reflect::kNotifyEvent},
+    {"On_Link_Logo_Key", LogoKey, gp::reflect::kNotifyEvent},
     {"On_Link_NewGame_Show", Nothing, gp::reflect::kNotifyEvent},
     {"On_Link_OnClick_Tema", Nothing, gp::reflect::kNotifyEvent},
     {"On_Link_Difficulty_CheckBox", Nothing, gp::reflect::kNotifyEvent},

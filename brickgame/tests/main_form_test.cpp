@@ -290,6 +290,25 @@ TEST(MainFormShell, F12ClosesTheProgramWhenItIsReleased) {
   EXPECT_TRUE(f.host.terminated);
 }
 
+TEST(MainFormShell, AnyKeyEndsTheLogoAndTheMainPanelFollows) {
+  Fixture f;
+  f.form->FormCreate();
+  f.form->FormShow();
+  gp::TGPKernel* kernel = f.form->Kernel();
+  for (int i = 0; i < 5; ++i) kernel->Tick();
+  gp::TGPStructure* logo = kernel->FindChild("Logo");
+  gp::TGPStructure* main = kernel->FindChild("MainPanel");
+  ASSERT_TRUE(logo && main);
+  ASSERT_TRUE(logo->Visible());
+  f.form->FormKeyDown(32, 0);
+  kernel->Tick();
+  f.form->FormKeyUp(32);
+  for (int i = 0; i < 5; ++i) kernel->Tick();
+  EXPECT_FALSE(logo->Visible());
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(f.host.terminated);
+}
+
 TEST(MainFormShell, HelpFallsBackToTheTextPageAndReportsEachFailure) {
   Fixture f;
   f.form->FormCreate();

@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "brickgame/app/main_form.h"
+#include "engine/draw/draw_device.h"
 #include "brickgame/app/program.h"
 #include "platform/files.h"
 #include "platform/guard.h"
@@ -53,6 +55,7 @@ void PushKey(uint32_t type, SDL_Keycode key) {
 TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
   ProgramFolders folders;
   bool logoShown = false, f12Down = false, timedOut = false;
+  long lit = 0;
   Clock::time_point start = Clock::now(), pressed;
   ProgramOptions options;
   options.onLoopPass = [&](TDlg_Glendrix& form) {
@@ -72,12 +75,16 @@ TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
       pressed = Clock::now();
     } else if (f12Down && Clock::now() - pressed > std::chrono::milliseconds(150)) {
       f12Down = false;
+      // The logo's picture is on the back buffer by now.
+      const gp::Picture frame = form.Draw()->BackSurface()->ToPicture();
+      lit = std::count_if(frame.pixels.begin(), frame.pixels.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; });
       PushKey(SDL_KEYUP, SDLK_F12);
     }
   };
   EXPECT_EQ(RunGlendrix(options), 0);
   EXPECT_TRUE(logoShown);
   EXPECT_FALSE(timedOut);
+  EXPECT_GT(lit, 800 * 600 / 4);
   // A clean run leaves no exception log, and its settings were written back.
   EXPECT_FALSE(fs::exists(folders.dir / "data/Exception.Log"))
       << platform::ReadWholeFile(folders.dir / "data/Exception.Log").value_or("");
