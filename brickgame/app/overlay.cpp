@@ -1,5 +1,7 @@
 #include "brickgame/app/overlay.h"
 
+#include <algorithm>
+
 #include "brickgame/app/message_box.h"
 #include "brickgame/app/region.h"
 #include "engine/draw/draw_device.h"
@@ -9,13 +11,34 @@
 namespace glendrix {
 namespace {
 
-void Blit(gp::TDirectDrawSurface& back, const gp::Picture& picture, int x0, int y0, const std::vector<gp::TRect>* shape) {
+// The columns first .. first + width - 1 of the picture at (x0, y0), inside the shape when one is given.
+// With `keyed` the colour of the picture's top-left pixel is left out (the buttons' and message
+// pictures' corners).
+void BlitColumns(gp::TDirectDrawSurface& back, const gp::Picture& picture, int first, int width, int x0, int y0,
+                 const std::vector<gp::TRect>* shape, bool keyed = false) {
+  if (picture.Empty()) return;
+  const uint32_t key = picture.At(0, 0) & 0xFFFFFF;
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
+    for (int x = 0; x < width && first + x < picture.width; ++x) {
       if (shape != nullptr && !shape->empty() && !RegionContains(*shape, x, y)) continue;
-      back.SetPixel(x0 + x, y0 + y, back.Format().FromRgb(picture.At(x, y)));
+      if (keyed && (picture.At(first + x, y) & 0xFFFFFF) == key) continue;
+      back.SetPixel(x0 + x, y0 + y, back.Format().FromRgb(picture.At(first + x, y)));
     }
   }
+}
+
+void Blit(gp::TDirectDrawSurface& back, const gp::Picture& picture, int x0, int y0, const std::vector<gp::TRect>* shape,
+          bool keyed = false) {
+  BlitColumns(back, picture, 0, picture.width, x0, y0, shape, keyed);
+}
+
+// A button's sheet holds its frames side by side, each as wide as the button: disabled, under
+// the cursor, normal, pressed. An enabled button shows its normal frame.
+void DrawButton(gp::TDirectDrawSurface& back, const TMessageControl& button, int x0, int y0) {
+  const int width = button.bounds.Width() > 0 ? button.bounds.Width() : button.picture.width;
+  const int frames = width > 0 ? std::max(1, button.picture.width / width) : 1;
+  const int frame = button.enabled ? std::min(2, frames - 1) : 0;
+  BlitColumns(back, button.picture, frame * width, width, x0, y0, nullptr, true);
 }
 
 void Frame(gp::TDirectDrawSurface& back, const gp::TRect& r, uint32_t rgb) {
@@ -40,7 +63,7 @@ void DrawMessageBox(gp::TGPDraw& draw, const TDlg_GPMessage& box) {
   Blit(*back, box.background, box.left, box.top, &box.region);
   if (box.MessageImage.visible && !box.MessageImage.picture.Empty()) {
     Blit(*back, box.MessageImage.picture, box.left + box.MessageImage.bounds.left,
-         box.top + box.MessageImage.bounds.top, nullptr);
+         box.top + box.MessageImage.bounds.top, nullptr, true);
   }
   // The title: Arial of 16 pixels in 65408, centred; the text: yellow Arial of 11 pixels.
   static gp::TGPFont titleFont, textFont;
@@ -61,7 +84,7 @@ void DrawMessageBox(gp::TGPDraw& draw, const TDlg_GPMessage& box) {
   for (const TMessageControl* button : {&box.DB_Ok, &box.DB_Cancel}) {
     if (!button->visible) continue;
     if (!button->picture.Empty()) {
-      Blit(*back, button->picture, box.left + button->bounds.left, box.top + button->bounds.top, nullptr);
+      DrawButton(*back, *button, box.left + button->bounds.left, box.top + button->bounds.top);
     } else {
       Frame(*back, Offset(button->bounds, box.left, box.top), button->enabled ? 0xFFFF00 : 0x808080);
     }

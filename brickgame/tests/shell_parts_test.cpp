@@ -221,6 +221,23 @@ TEST(MessageBox, IsDrawnOverTheGameInsideItsShape) {
   EXPECT_EQ(back.Pixel(15, 20), 0u);
   // A button without its picture is framed where it lies.
   EXPECT_NE(back.Pixel(10 + box.DB_Ok.bounds.left, 20 + box.DB_Ok.bounds.top), 0u);
+
+  // A button's sheet: four frames as wide as the button, corners in the key colour; enabled
+  // shows the third, disabled the first.
+  gp::Picture sheet;
+  sheet.width = 4 * 8;
+  sheet.height = 4;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 32; ++x) sheet.pixels.push_back(x % 8 == 0 && y == 0 ? 0u : 0x100000u * (x / 8 + 1));
+  box.DB_Ok.picture = sheet;
+  box.DB_Ok.bounds = gp::TRect{100, 100, 108, 104};
+  draw.Clear(0);
+  DrawMessageBox(draw, box);
+  EXPECT_EQ(back.Pixel(10 + 101, 20 + 101), back.Format().FromRgb(0x300000));
+  EXPECT_EQ(back.Pixel(10 + 100, 20 + 100), 0u);  // the keyed corner leaves what is below
+  box.DB_Ok.enabled = false;
+  DrawMessageBox(draw, box);
+  EXPECT_EQ(back.Pixel(10 + 101, 20 + 101), back.Format().FromRgb(0x100000));
 }
 
 const char* const kCpuInfo =
