@@ -192,6 +192,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   TReleasedKeys released_;
   std::set<uint32_t> focusedWindows_;
   bool languageChosen_ = false;
+  bool toggled_ = false;
+  uint32_t lastToggle_ = 0;
   bool hidden_ = false;
   int stepCounter_ = 0;
   bool settingsRead_ = false;

@@ -43,6 +43,11 @@ void TDlg_Glendrix::ShowMainPanel(gp::TGPStructure* from, int mode) {
 
 int TDlg_Glendrix::TogglePanelKind(const std::string& name) {
   if (!kernel_) return 255;
+  // A toggle within 500 ms of the previous one is ignored.
+  const uint32_t now = host_.Clock().NowMs();
+  if (toggled_ && platform::TicksBetween(lastToggle_, now) < 500) return 255;
+  toggled_ = true;
+  lastToggle_ = now;
   const uint8_t state = kernel_->State();
   if (state == gp::kStatePlay) {
     kernel_->PressControl(name, nullptr, 0);

@@ -263,6 +263,22 @@ TEST(MainFormShell, LosingTheFocusOfEveryWindowDeactivatesTheGame) {
   EXPECT_TRUE(timer.Active());
 }
 
+TEST(MainFormShell, APanelTogglesAtMostOnceIn500Ms) {
+  Fixture f;
+  f.form->FormCreate();
+  f.form->FormShow();
+  f.form->Kernel()->SetState(gp::kStatePlay);
+  EXPECT_EQ(f.form->TogglePanelKind("Pause"), 1);
+  f.host.clock.Advance(499);
+  EXPECT_EQ(f.form->TogglePanelKind("Pause"), 255);
+  f.host.clock.Advance(1);
+  f.form->Kernel()->SetState(gp::kStateFormsOverGame);
+  EXPECT_EQ(f.form->TogglePanelKind("Pause"), 0);
+  f.host.clock.Advance(500);
+  f.form->Kernel()->SetState(gp::kStateLevelOver);
+  EXPECT_EQ(f.form->TogglePanelKind("Pause"), 255);
+}
+
 TEST(MainFormShell, TheBossKeyHidesAndRestores) {
   Fixture f;
   f.form->FormCreate();
