@@ -121,6 +121,7 @@ void ReadProcessor(SystemInfoRecord& r, const SystemSources& src) {
   char level[64];
   std::snprintf(level, sizeof level, "Level %d  Rev. %d.%d", family, model & 0xFF, stepping & 0xFF);
   r.processorLevel = level;
+  if (mhz <= 0 && src.maxFrequency) mhz = std::strtod(src.maxFrequency().c_str(), nullptr) / 1000.0;
   r.speed = mhz;
 }
 
@@ -170,6 +171,9 @@ SystemSources SystemSources::Linux() {
   s.machine = [] { return Utsname(2); };
   s.cpuInfo = [] { return platform::ReadWholeFile("/proc/cpuinfo", 4u << 20).value_or(""); };
   s.memInfo = [] { return platform::ReadWholeFile("/proc/meminfo", 1u << 20).value_or(""); };
+  s.maxFrequency = [] {
+    return platform::ReadWholeFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq", 64).value_or("");
+  };
   s.locale = [] {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
       const char* v = std::getenv(name);

@@ -51,6 +51,8 @@ struct SystemSources {
   std::function<std::string()> machine;        // uname machine, "x86_64"
   std::function<std::string()> cpuInfo;        // /proc/cpuinfo
   std::function<std::string()> memInfo;        // /proc/meminfo
+  // cpufreq's cpuinfo_max_freq (kHz), for processors whose cpuinfo names no clock.
+  std::function<std::string()> maxFrequency;
   std::function<std::string()> locale;         // LC_ALL, else LC_MESSAGES, else LANG
   static SystemSources Linux();
 };

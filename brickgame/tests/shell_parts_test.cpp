@@ -277,6 +277,20 @@ TEST(SystemInformation, ProcessorAndMemoryFromProc) {
   EXPECT_EQ(UsedPercent(uint64_t{1} << 40, uint64_t{1} << 38), 75);
 }
 
+TEST(SystemInformation, AProcessorWithoutAClockInCpuinfoTakesItsCpufreqMaximum) {
+  SystemSources s = Sources("C");
+  s.machine = [] { return std::string("aarch64"); };
+  s.cpuInfo = [] { return std::string("processor\t: 0\nBogoMIPS\t: 48.00\n"); };
+  s.maxFrequency = [] { return std::string("1800000\n"); };
+  SystemInfoRecord r;
+  GetSystemInformation(sysinfo::kProcessor, r, s);
+  EXPECT_DOUBLE_EQ(r.speed, 1800.0);
+  EXPECT_EQ(r.processorCount, 1);
+  EXPECT_EQ(r.processorType, 586);
+  EXPECT_EQ(r.processorArchitecture, 12);
+  EXPECT_EQ(r.processorName, "");
+}
+
 TEST(SystemInformation, TheLanguageOfTheLocale) {
   struct Case {
     const char* locale;
