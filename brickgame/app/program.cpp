@@ -165,6 +165,11 @@ class SdlHost final : public IGlendrixHost {
   TDlg_Glendrix* main_ = nullptr;
 };
 
+// The shift state of a key event as the form's key handlers count it: 1 Shift, 2 Alt, 4 Ctrl.
+uint32_t ShiftState(uint16_t mod) {
+  return ((mod & KMOD_SHIFT) ? 1u : 0u) | ((mod & KMOD_ALT) ? 2u : 0u) | ((mod & KMOD_CTRL) ? 4u : 0u);
+}
+
 void HandleEvent(SdlHost& host, TDlg_Glendrix& form, const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -179,7 +184,7 @@ void HandleEvent(SdlHost& host, TDlg_Glendrix& form, const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat == 0) {
         const int vk = platform::VirtualKeyFromSdlKey(e.key.keysym.sym);
-        if (vk > 0) form.FormKeyDown(static_cast<uint16_t>(vk), 0);
+        if (vk > 0) form.FormKeyDown(static_cast<uint16_t>(vk), ShiftState(e.key.keysym.mod));
       }
       break;
     case SDL_KEYUP: {
