@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <exception>
 #include <typeinfo>
 
@@ -130,18 +132,27 @@ void TDlg_Glendrix::Close1Click() {
   if (RunMessageBox(MessageCaption(10), "", 10, 1, 10) == kResultOk) Close();
 }
 
+namespace {
+// Why a help page did not open: the system's text for a missing file, else the opener's failure.
+std::string OpenFailure(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::strerror(ENOENT);
+  return "the system opener could not be started";
+}
+}  // namespace
+
 void TDlg_Glendrix::OpenHelp() {
   platform::Launcher& launcher = host_.Launcher();
   const std::string first = programFolder_ + gp::TryFormat("%S.%S", {std::string("Index"), std::string("htm")}).value_or("");
   if (launcher.Open(first)) return;
-  const std::string reason = std::strerror(ENOENT);
-  ShowSystemMessage(2, msg::kHelpFailed,
-                    gp::TryFormat("<%S> %S", {HelpErrorPrefix(1), reason}).value_or(reason));
+  std::string reason = OpenFailure(first);
+  ShowSystemMessage(2, msg::kHelpFailed, gp::TryFormat("<%S> %S", {HelpErrorPrefix(1), reason}).value_or(reason));
   const std::string second =
       programFolder_ + gp::TryFormat("%S/%S_%S.%S", {std::string("Help"), version_.productName, language_,
                                                      std::string("TXT")})
                            .value_or("");
   if (launcher.Open(second)) return;
+  reason = OpenFailure(second);
   ShowSystemMessage(2, msg::kHelpFailed, gp::TryFormat("<%S> %S", {HelpErrorPrefix(2), reason}).value_or(reason));
 }
 
