@@ -2,11 +2,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <atomic>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -14,6 +16,8 @@
 
 #include "platform/audio.h"
 #include "platform/audio_stream_mixer.h"
+#include "platform/debug_output.h"
+#include "platform/folders.h"
 
 namespace platform {
 namespace {
@@ -25,6 +29,32 @@ constexpr int kMostChannels = 256;
 constexpr off_t kMostFileBytes = 64 << 20;
 
 std::atomic<bool> g_deviceOpen{false};
+
+// ALSA writes its own error lines to stderr while SDL looks for a device (eight or more on a
+// machine without a sound card). Its error handler is set to one that drops them, in the same
+// library SDL loads; GAMES_DEBUG=1 keeps them for the developer.
+extern "C" void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaErrors() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (DebugOutputOn()) return;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);  // kept loaded, as SDL keeps it
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&DropAlsaError);
+  });
+}
+
+// Said once a run, whatever the reason the device did not open.
+void SayPlayingWithoutSound(const char* reason) {
+  static std::once_flag once;
+  std::call_once(once, [reason] {
+    std::fprintf(stderr, "%s: no sound device could be opened (%s); playing without sound\n", ProgramName().c_str(),
+                 reason && *reason ? reason : "no reason given");
+  });
+}
 
 Uint8 ToByte(double gain) { return static_cast<Uint8>(std::lround(ClampGain(gain) * 255.0)); }
 
@@ -44,8 +74,13 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   bool Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SilenceAlsaErrors();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      SayPlayingWithoutSound(SDL_GetError());
+      return false;
+    }
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
+      SayPlayingWithoutSound(SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cstring>
@@ -51,6 +53,18 @@ void SdlDisplay::ShowWindow() {
 
 uint32_t SdlDisplay::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
+// A window shows the frame pixel for pixel: the software renderer copies it into the window's own
+// surface, the cheapest path there is (a GL renderer without a graphics card costs a core's worth of
+// rasterising threads). Full screen scales the frame, which is what the accelerated renderers are for.
+// A renderer asked for by name (SDL_RENDER_DRIVER) is left to SDL.
+static SDL_Renderer* CreateRenderer(SDL_Window* window, bool windowed) {
+  if (windowed && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return software;
+  }
+  return SDL_CreateRenderer(window, -1, 0);
+}
+
 DisplayStatus SdlDisplay::Open(bool windowed, int width, int height) {
   Close();
   if (!window_ || width < 1 || height < 1) return DisplayStatus::DeviceFailed;
@@ -69,13 +83,15 @@ DisplayStatus SdlDisplay::Open(bool windowed, int width, int height) {
   if (format_.bitsPerPixel != 16 && format_.bitsPerPixel != 32) return DisplayStatus::Ok;
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  renderer_ = CreateRenderer(window_, windowed);
   if (!renderer_) return DisplayStatus::DeviceFailed;
   SDL_RenderSetLogicalSize(renderer_, width, height);
   const uint32_t textureFormat = format_.bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
   texture_ = SDL_CreateTexture(renderer_, textureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture_) return DisplayStatus::SurfaceFailed;
+  frameWidth_ = width;
   frameHeight_ = height;
+  textureFresh_ = true;
   return DisplayStatus::Ok;
 }
 
@@ -84,13 +100,39 @@ void SdlDisplay::Close() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
   renderer_ = nullptr;
-  frameHeight_ = 0;
+  frameWidth_ = frameHeight_ = 0;
 }
 
-bool SdlDisplay::Present(const void* pixels, int pitch) {
+// The rows to upload of a frame of `height` rows: all of them when asked or when nothing was uploaded
+// yet, else the band asked for, cut to the frame.
+static void RowsToUpload(int height, bool fresh, int& firstRow, int& rowCount) {
+  if (fresh || rowCount < 0) {
+    firstRow = 0;
+    rowCount = height;
+    return;
+  }
+  const int last = std::min(height, firstRow + rowCount);
+  firstRow = std::max(0, firstRow);
+  rowCount = std::max(0, last - firstRow);
+}
+
+bool SdlDisplay::PresentRows(const void* pixels, int pitch, int firstRow, int rowCount) {
   if (!texture_ || !pixels) return false;
-  if (SDL_UpdateTexture(texture_, nullptr, pixels, pitch) != 0) return false;
-  if (SDL_RenderClear(renderer_) != 0 || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0) return false;
+  RowsToUpload(frameHeight_, textureFresh_, firstRow, rowCount);
+  if (rowCount > 0) {
+    const SDL_Rect band{0, firstRow, frameWidth_, rowCount};
+    if (SDL_UpdateTexture(texture_, &band, static_cast<const uint8_t*>(pixels) + static_cast<size_t>(pitch) * firstRow,
+                          pitch) != 0)
+      return false;
+    textureFresh_ = false;
+  }
+  // The bars beside a frame shown at another aspect need clearing; a frame that fills the output
+  // covers everything it would clear.
+  int outputWidth = 0, outputHeight = 0;
+  const bool fills = SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 &&
+                     outputWidth == frameWidth_ && outputHeight == frameHeight_;
+  if ((!fills && SDL_RenderClear(renderer_) != 0) || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0)
+    return false;
   SDL_RenderPresent(renderer_);
   return true;
 }
@@ -105,15 +147,21 @@ DisplayStatus FakeDisplay::Open(bool windowed, int width, int height) {
     openResults_.pop_front();
   }
   open_ = status == DisplayStatus::Ok;
+  fresh_ = open_;
   return status;
 }
 
-bool FakeDisplay::Present(const void* pixels, int pitch) {
+bool FakeDisplay::PresentRows(const void* pixels, int pitch, int firstRow, int rowCount) {
   if (!open_ || !presentOk_ || !pixels) return false;
   ++presents_;
+  RowsToUpload(height_, fresh_, firstRow, rowCount);
+  fresh_ = false;
+  lastFirstRow_ = firstRow;
+  lastRowCount_ = rowCount;
+  // Like a texture, the frame keeps the rows that were not uploaded.
   const size_t row = static_cast<size_t>(width_) * (format_.bitsPerPixel / 8);
   lastFrame_.resize(row * height_);
-  for (int y = 0; y < height_; ++y)
+  for (int y = firstRow; y < firstRow + rowCount; ++y)
     std::memcpy(lastFrame_.data() + row * y, static_cast<const uint8_t*>(pixels) + static_cast<size_t>(pitch) * y, row);
   return true;
 }

@@ -43,7 +43,11 @@ class Display {
   virtual DisplayFormat Format() const = 0;
   // Uploads one frame of rows `pitch` bytes apart in Format() and shows it; false when the frame did
   // not reach the screen (nothing open, a lost device).
-  virtual bool Present(const void* pixels, int pitch) = 0;
+  bool Present(const void* pixels, int pitch) { return PresentRows(pixels, pitch, 0, -1); }
+  // The same when only rows firstRow .. firstRow + rowCount - 1 changed since the last frame shown:
+  // only they are uploaded (rowCount 0: none, -1: all). The first frame after Open is always
+  // uploaded whole.
+  virtual bool PresentRows(const void* pixels, int pitch, int firstRow, int rowCount) = 0;
 };
 
 // The SDL window and its presentation.
@@ -66,14 +70,16 @@ class SdlDisplay final : public Display {
   DisplayStatus Open(bool windowed, int width, int height) override;
   void Close() override;
   DisplayFormat Format() const override { return format_; }
-  bool Present(const void* pixels, int pitch) override;
+  bool PresentRows(const void* pixels, int pitch, int firstRow, int rowCount) override;
 
  private:
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  int frameWidth_ = 0;
   int frameHeight_ = 0;
+  bool textureFresh_ = false;  // nothing uploaded since the texture was made
   DisplayFormat format_;
 };
 
@@ -89,9 +95,12 @@ class FakeDisplay final : public Display {
   DisplayStatus Open(bool windowed, int width, int height) override;
   void Close() override { open_ = false; }
   DisplayFormat Format() const override { return format_; }
-  bool Present(const void* pixels, int pitch) override;
+  bool PresentRows(const void* pixels, int pitch, int firstRow, int rowCount) override;
 
   bool IsOpen() const { return open_; }
+  // The rows the last present uploaded: first and count (count 0: none).
+  int LastFirstRow() const { return lastFirstRow_; }
+  int LastRowCount() const { return lastRowCount_; }
   bool LastWindowed() const { return windowed_; }
   int PresentCount() const { return presents_; }
   // The last presented frame's bytes, rows packed without padding.
@@ -106,6 +115,9 @@ class FakeDisplay final : public Display {
   int width_ = 0;
   int height_ = 0;
   int presents_ = 0;
+  bool fresh_ = false;
+  int lastFirstRow_ = 0;
+  int lastRowCount_ = 0;
   std::vector<uint8_t> lastFrame_;
 };
 

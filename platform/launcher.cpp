@@ -8,8 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 extern char** environ;
 
@@ -67,16 +71,15 @@ std::string FileInsideFolders(const std::string& path, const std::vector<std::st
   return {};
 }
 
+struct SystemLauncher::Child {
+  std::atomic<OpenerState> state{OpenerState::Running};
+};
+
 SystemLauncher::SystemLauncher(std::vector<std::string> allowedFolders) : folders_(std::move(allowedFolders)) {}
 
-SystemLauncher::~SystemLauncher() { ReapFinished(); }
-
-void SystemLauncher::ReapFinished() {
-  std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-}
+OpenerState SystemLauncher::LastOpenerState() const { return last_ ? last_->state.load() : OpenerState::None; }
 
 bool SystemLauncher::Open(const std::string& target) {
-  ReapFinished();
   std::string argument = Accepted(target, folders_);
   if (argument.empty()) return false;
   const char* override = std::getenv("GAMES_OPENER");
@@ -84,7 +87,22 @@ bool SystemLauncher::Open(const std::string& target) {
   std::vector<char*> argv{opener.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-  children_.push_back(pid);
+  // The child is waited for as soon as it ends, so no defunct opener stays behind; the thread
+  // outlives the launcher when the opener does (a browser it became keeps running).
+  auto child = std::make_shared<Child>();
+  try {
+    std::thread([child, pid] {
+      int status = 0;
+      pid_t waited;
+      while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+      }
+      const bool succeeded = waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      child->state = succeeded ? OpenerState::Succeeded : OpenerState::Failed;
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread for the wait: the opener is reaped by the system when the program ends.
+  }
+  last_ = std::move(child);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/display_check.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
@@ -16,6 +17,7 @@
 #include "ratgame/random_source.h"
 
 int main(int argc, char** argv) {
+  if (!platform::CanReachDisplay("quirapo", platform::WindowToolkit::Qt)) return 1;
   // Qt owns the process's signals: SDL must not turn SIGINT and SIGTERM into events nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/display_check.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
 #include "platform/qt_message_box.h"
@@ -37,4 +38,7 @@ class ReversiApp {
 
 static pendrio::ReversiApp theApp;
 
-int main(int argc, char** argv) { return theApp.InitInstance(argc, argv); }
+int main(int argc, char** argv) {
+  if (!platform::CanReachDisplay("pendrio", platform::WindowToolkit::Qt)) return 1;
+  return theApp.InitInstance(argc, argv);
+}

@@ -42,6 +42,7 @@ WelcomeWindow::WelcomeWindow(std::unique_ptr<QPixmap> bitmap, int seconds)
   timerId_ = startTimer(kTickMilliseconds);
   setProperty("tickTimerId", timerId_);
   activateOnEnd_ = QApplication::activeWindow();
+  qApp->installEventFilter(this);
   show();
   raise();
   activateWindow();
@@ -52,6 +53,7 @@ WelcomeWindow::~WelcomeWindow() { End(); }
 void WelcomeWindow::End() {
   if (ended_) return;
   ended_ = true;
+  qApp->removeEventFilter(this);
   hide();
   if (activateOnEnd_) activateOnEnd_->activateWindow();
   if (timerId_) killTimer(timerId_);
@@ -85,6 +87,21 @@ void WelcomeWindow::changeEvent(QEvent* event) {
     raise();
     activateWindow();
   });
+}
+
+bool WelcomeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && !ended_ && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    // Without a window manager nothing keeps the popup above a window mapped after it: it is
+    // raised again once that window is on the screen.
+    QPointer<QObject> shown(watched);
+    QTimer::singleShot(0, this, [this, shown] {
+      if (ended_ || !shown) return;
+      raise();
+      setProperty("raisedAbove", QVariant::fromValue<QObject*>(shown.data()));
+    });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace carvotools

@@ -21,6 +21,8 @@ class WelcomeWindow final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Watches the program's windows: one shown while the popup lives goes below it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::unique_ptr<QPixmap> bitmap_;

@@ -143,8 +143,8 @@ void TGP_CMD0::PlaySound(const TCommandEntry& entry) {
     ISoundDevice* device = kernel->SoundDevice();
     try {
       if (sound->Looped() != loop) sound->SetLooped(loop);
-      sound->Set3DPosition(entry.a * state.scaleX + state.offsetX, entry.b * state.scaleY + state.offsetY,
-                           state.offsetZ);
+      // The post's screen position; the sound device maps it into its 3-D space.
+      sound->Set3DPosition(static_cast<float>(entry.a), static_cast<float>(entry.b), 0.0f);
       const uint32_t start = kernel->Clock().NowMs();
       sound->Play();
       if (loop && ownerObject != nullptr) ownerObject->RememberSound(sound);

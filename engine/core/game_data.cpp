@@ -1,5 +1,7 @@
 #include "engine/core/game_data.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +206,57 @@ void TGPData::Clear() {
   }
   fields.clear();
   refs.Forget();
+}
+
+}  // namespace gp
+
+namespace gp {
+namespace {
+
+std::string VariantText(const TVariant& v) {
+  if (auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+  if (auto* b = std::get_if<bool>(&v)) return *b ? "True" : "False";
+  if (auto* d = std::get_if<double>(&v)) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", *d);
+    return buffer;
+  }
+  if (auto* s = std::get_if<std::string>(&v)) return *s;
+  return {};
+}
+
+// The variant a text stands for: a whole number in 32 bits, "True"/"False", a real, else the text.
+TVariant TextVariant(const std::string& text) {
+  if (reflect::SameIdentifier(text, "True")) return true;
+  if (reflect::SameIdentifier(text, "False")) return false;
+  if (!text.empty()) {
+    char* end = nullptr;
+    errno = 0;
+    const long long whole = std::strtoll(text.c_str(), &end, 10);
+    if (*end == '\0' && errno == 0 && whole >= INT32_MIN && whole <= INT32_MAX) return static_cast<int32_t>(whole);
+    const double real = std::strtod(text.c_str(), &end);
+    if (*end == '\0') return real;
+  }
+  return text;
+}
+
+}  // namespace
+
+const reflect::ClassInfo& TGPField::StaticClass() {
+  static const reflect::ClassInfo info = [] {
+    reflect::PropertyInfo value;
+    value.name = "Value";
+    value.kind = reflect::TypeKind::Variant;
+    // Reading the property is a read of the field (it clears Changed), as in code.
+    value.getStr = [](const reflect::Reflected& o) {
+      return VariantText(const_cast<TGPField&>(static_cast<const TGPField&>(o)).GetValue());
+    };
+    value.setStr = [](reflect::Reflected& o, const std::string& text) {
+      static_cast<TGPField&>(o).SetValue(TextVariant(text));
+    };
+    return reflect::ClassBuilder<TGPField>("TGPField").Property(std::move(value)).Build();
+  }();
+  return info;
 }
 
 }  // namespace gp

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/reflect/reflect.h"
+
 namespace gp {
 
 enum class TGPFieldType : uint8_t {
@@ -31,7 +33,9 @@ class TGPFieldHolder {
   virtual void ForgetField(TGPField* field) = 0;
 };
 
-class TGPField {
+// Published: Value, a variant given as text (a whole number, a real, "True"/"False" or any other
+// text); reading it is GetValue, writing it SetValue.
+class TGPField : public reflect::Reflected {
  public:
   explicit TGPField(TGPFieldType kind);
   TGPField(const TGPField&) = delete;
@@ -58,6 +62,9 @@ class TGPField {
   TVariant GetElement(int i) const;  // -1 outside 0..count - 1
   void ClearList();                  // arrays only: no elements, no members
   const std::bitset<256>& Members() const { return members_; }
+
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
 
  private:
   TGPFieldHolder* widget_ = nullptr;

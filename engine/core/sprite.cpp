@@ -30,6 +30,17 @@ AnimationTiming TimingOf(reflect::TComponent* d) {
 
 }  // namespace
 
+const reflect::ClassInfo& TGPSprite::StaticClass() {
+  static const reflect::ClassInfo info = reflect::ClassBuilder<TGPSprite>("TGPSprite", &TGPStructure::StaticClass()).Build();
+  return info;
+}
+
+const reflect::ClassInfo& TGPMoveSprite::StaticClass() {
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<TGPMoveSprite>("TGPMoveSprite", &TGPSprite::StaticClass()).Build();
+  return info;
+}
+
 void TGPSprite::SetMirrorSwitch(bool on) { g_mirror = on; }
 bool TGPSprite::MirrorSwitch() { return g_mirror; }
 

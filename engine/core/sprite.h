@@ -61,6 +61,9 @@ class TGPSprite : public TGPStructure {
   static void SetMirrorSwitch(bool on);
   static bool MirrorSwitch();
 
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
+
  protected:
   TPictureCollectionItem* imageItem_ = nullptr;
   TStructureSlide* animationSet_ = nullptr;
@@ -76,6 +79,9 @@ class TGPMoveSprite : public TGPSprite {
   TGPMoveSprite(TGPStructure* owner, int classId);
   // Loads the sheets of every animation ahead of their use (game objects and effects).
   virtual void PreloadImages() {}
+
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
 
   double speedScaleX = 1.0, speedScaleY = 1.0;
   int frameRow = 0;

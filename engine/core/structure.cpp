@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/hash_collection.h"
+#include "engine/core/published.h"
 #include "engine/kernel/kernel.h"
 #include "engine/util/random.h"
 
@@ -59,6 +60,13 @@ void TListStructure::Insert(int index, TGPStructure* structure) {
 TGPStructure* TListStructure::Items(int index) const {
   CheckListIndex(index, Count());
   return items_[static_cast<size_t>(index)];
+}
+
+void TListStructure::Walk(const std::function<void(TGPStructure* item)>& visit) const {
+  const std::vector<TGPStructure*> snapshot = items_;
+  for (TGPStructure* item : snapshot) {
+    if (item != nullptr && IndexOf(item) >= 0) visit(item);
+  }
 }
 
 void TListStructure::Clear() {
@@ -275,7 +283,25 @@ void TGPStructure::ValidateRename(TGPStructure* component, const std::string& ol
 }
 
 const reflect::ClassInfo& TGPStructure::StaticClass() {
-  static const reflect::ClassInfo info = reflect::ClassBuilder<TGPStructure>("TGPStructure").Build();
+  using S = TGPStructure;
+  using reflect::OrdType;
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<S>("TGPStructure")
+          .Property(OrdinalProperty<S>(
+              "PatternWidth", OrdType::SLong, [](const S& s) { return s.PatternWidth(); },
+              [](S& s, int64_t v) { s.SetPatternWidth(static_cast<int>(v)); }))
+          .Property(OrdinalProperty<S>(
+              "PatternHeight", OrdType::SLong, [](const S& s) { return s.PatternHeight(); },
+              [](S& s, int64_t v) { s.SetPatternHeight(static_cast<int>(v)); }))
+          .Property(EventProperty("OnGPBeginVibration", &S::OnGPBeginVibration))
+          .Property(EventProperty("OnGPVibration", &S::OnGPVibration))
+          .Property(EventProperty("OnGPEndVibration", &S::OnGPEndVibration))
+          .Property(EventProperty("OnGPSplinterEvent", &S::OnGPSplinterEvent))
+          .Property(EventProperty("OnGPMove", &S::OnGPMove))
+          .Property(EventProperty("OnGPSetKind", &S::OnGPSetKind))
+          .Property(EventProperty("OnDXKeyDown", &S::OnDXKeyDown))
+          .Property(EventProperty("OnGPMouseDown", &S::OnGPMouseDown))
+          .Build();
   return info;
 }
 

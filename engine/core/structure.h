@@ -111,6 +111,9 @@ class TListStructure {
   // items of other classes only leave the list. Always makes progress.
   void ReleaseAll();
   void SetOnAdd(TOnAdd handler) { onAdd_ = std::move(handler); }
+  // Calls `visit` for every item in list order. Items that leave the list during the walk (an
+  // effect going back to its pool while its host draws) are skipped; items added are not visited.
+  void Walk(const std::function<void(TGPStructure* item)>& visit) const;
   std::vector<TGPStructure*>& Raw() { return items_; }
   const std::vector<TGPStructure*>& Raw() const { return items_; }
 

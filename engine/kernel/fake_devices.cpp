@@ -78,7 +78,14 @@ bool TFakeMidiPlayer::Queue(const std::string& path, bool loop, int position) {
   log_.Add("music queue " + path + " " + (loop ? "1" : "0") + " " + std::to_string(position));
   return true;
 }
+void TFakeMidiPlayer::Play() { log_.Add("music play"); }
+void TFakeMidiPlayer::Pause() { log_.Add("music pause"); }
+void TFakeMidiPlayer::PauseIfPlaying() { log_.Add("music pause if playing"); }
 void TFakeMidiPlayer::Stop() { log_.Add("music stop"); }
+void TFakeMidiPlayer::SetEnabled(bool b) {
+  enabled = b;
+  log_.Add(std::string("music enabled ") + (b ? "1" : "0"));
+}
 
 // ---------------------------------------------------------------- objects
 

@@ -31,8 +31,9 @@ class TFakeDrawDevice : public IDrawDevice {
   bool RestoreSurfaces() override;
   int Present() override;
   TRect DisplayRect() const override { return display; }
-  TDirectDrawSurface* BackSurface() override { return nullptr; }
+  TDirectDrawSurface* BackSurface() override { return back; }
   bool restoreSucceeds = true;
+  TDirectDrawSurface* back = nullptr;  // a surface the test draws on, or none
   TRect display{0, 0, 800, 600};
 
  private:
@@ -61,6 +62,8 @@ class TFakeSoundDevice : public ISoundDevice {
  public:
   bool Is3D() const override { return is3D; }
   void Set3D(bool on) override { is3D = on; }
+  void Set3DMapping(int, int, double, double, double, int) override {}
+  int BufferCount() const override { return 0; }
   bool is3D = true;
 };
 
@@ -70,7 +73,10 @@ class TFakeSoundRegistry : public ISoundRegistry {
   explicit TFakeSoundRegistry(TCallLog& log) : log_(log) {}
   ISoundBuffer* SoundByNumber(int classId, int number, TGPKernel& kernel) override;
   ISoundBuffer* SoundForObject(int classId, TGPStructure& object, TGPKernel& kernel) override;
+  int Volume() const override { return volume; }
+  void SetVolume(int v) override { volume = v; }
   TFakeSoundBuffer* Buffer(const std::string& name);
+  int volume = 0;
   bool hasSounds = true;
   uint32_t playDelayMs = 0;
   platform::FakeClock* clock = nullptr;
@@ -91,8 +97,17 @@ class TFakeMidiPlayer : public IMidiPlayer {
   void SetLoop(bool loop) override;
   void SetAutoPlay(bool autoPlay) override;
   bool Queue(const std::string& path, bool loop, int position) override;
+  void Play() override;
+  void Pause() override;
+  void PauseIfPlaying() override;
   void Stop() override;
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override { return enabled; }
+  int GetVolume() override { return volume; }
+  void SetVolume(int v) override { volume = v; }
   bool usable = true;
+  bool enabled = false;
+  int volume = 0;
 
  private:
   TCallLog& log_;

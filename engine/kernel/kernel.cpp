@@ -5,6 +5,10 @@
 
 #include "engine/core/command_executor.h"
 #include "engine/core/shared_routines.h"
+#include "engine/data/animation.h"
+#include "engine/data/resource.h"
+#include "engine/objects/object_classes.h"
+#include "engine/sound/register_sound.h"
 
 namespace gp {
 namespace {
@@ -71,6 +75,8 @@ TGPKernel::TGPKernel(const TKernelDevices& devices) : TGPStructure(nullptr, -1) 
   timer_->SetEnabled(false);
   timer_->SetActiveOnly(true);
   timer_->SetInterval(devices.intervalTimer);
+  MakeLevelRegistries();
+  if (const auto& make = ObjectClasses().makeImageRegistry) formsRegistry_ = make(this, TImageRegistryKind::kForms);
 
   EnsureAttached();
   commandLine_ = std::make_unique<TExecuteLine>();
@@ -84,6 +90,7 @@ TGPKernel::TGPKernel(const TKernelDevices& devices) : TGPStructure(nullptr, -1) 
   selectionMode = 1;
   variables_ = std::make_unique<TGPData>();
   soundDevice_ = devices.sound;
+  registerSound_ = std::make_unique<TDXRegisterSound>(devices.sound);
 
   soundState_ = std::make_unique<TSoundState>();
   soundState_->soundPresent = devices.sound != nullptr;
@@ -110,6 +117,7 @@ TGPKernel::~TGPKernel() {
   if (OnDestroy) OnDestroy(this);
   FreeNations();
   ReleaseAttachedStructures();
+  FreeExtraStructures();
   if (map_ != nullptr) map_->ClearMap();
   map_ = nullptr;
   ownedMap_.reset();
@@ -118,7 +126,7 @@ TGPKernel::~TGPKernel() {
   commandLine_.reset();
   executor_.reset();
   soundRegistry_ = nullptr;
-  extra_.reset();
+  registerSound_.reset();
   if (spare_) spare_->Clear();
   spare_.reset();
   g_hoverKernel = nullptr;
@@ -137,6 +145,10 @@ TGPKernel::~TGPKernel() {
   for (auto& pool : pools_) pool.reset();
   variables_.reset();
   soundState_.reset();
+  formsRegistry_.reset();
+  panelRegistry_.reset();
+  effectsRegistry_.reset();
+  for (auto& archive : levelArchives_) archive.reset();
   g_kernel = nullptr;
 }
 
@@ -236,10 +248,13 @@ void TGPKernel::Draw() {
     if (map_ != nullptr) map_->AsStructure().Draw();
     DrawNations();
     if (attached_) {
-      for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-        TGPStructure* s = attached_->Raw()[i];
-        if (s != nullptr && s->Visible()) s->Draw();
-      }
+      attached_->Walk([this](TGPStructure* s) {
+        if (auto* effect = dynamic_cast<IAttachedEffect*>(s)) {
+          effect->DrawFor(*this);
+        } else if (s->Visible()) {
+          s->Draw();
+        }
+      });
     }
     if (extra_) {
       for (size_t i = 0; i < extra_->Raw().size(); ++i) {
@@ -281,9 +296,7 @@ void TGPKernel::DrawForms() {
   if (mouse_ != nullptr) mouse_->hoverTracking = true;
   active->Draw();
   if (mouse_ != nullptr) {
-    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) {
-      if (w->CursorKind() != -1) SetCursorKind(w->CursorKind());
-    }
+    if (auto* w = dynamic_cast<IInterfaceWidget*>(mouse_->WidgetUnderCursor())) SetCursorKind(w->CursorKind());
   }
 }
 
@@ -360,8 +373,14 @@ void TGPKernel::ReleaseAttachedStructures() {
   }
 }
 
-void TGPKernel::ClearLevel() {
+void TGPKernel::FreeExtraStructures() {
+  // The HUD widgets go before the variables they show.
+  if (extra_) extra_->Clear();
   extra_.reset();
+}
+
+void TGPKernel::ClearLevel() {
+  FreeExtraStructures();
   spare_->Clear();
   FreeNations();
   ReleaseAttachedStructures();
@@ -370,10 +389,33 @@ void TGPKernel::ClearLevel() {
     map_->SetBackgroundClass(-1);
   }
   variables_->Clear();
+  ClearAnimationLists();
+  MakeLevelRegistries();
   ClearPools();
+  for (auto& archive : levelArchives_) archive.reset();
   selection.Reset();
   variables_->refs.Forget();
 }
+
+void TGPKernel::MakeLevelRegistries() {
+  panelRegistry_.reset();
+  effectsRegistry_.reset();
+  if (const auto& make = ObjectClasses().makeImageRegistry) {
+    panelRegistry_ = make(this, TImageRegistryKind::kPanel);
+    effectsRegistry_ = make(this, TImageRegistryKind::kEffects);
+  }
+}
+
+void TGPKernel::SetLevelArchives(std::unique_ptr<TGPResource> first, std::unique_ptr<TGPResource> second) {
+  levelArchives_[0] = std::move(first);
+  levelArchives_[1] = std::move(second);
+}
+
+TGPResource* TGPKernel::LevelArchive(int index) const {
+  return index == 0 || index == 1 ? levelArchives_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+AnimationSource TGPKernel::ArchiveSource() const { return AnimationSource{levelArchives_[0].get(), gameArchive}; }
 
 void TGPKernel::DoCreateGames(const std::string& name) {
   if (OnGPCreateGames) OnGPCreateGames(this, name);
@@ -556,6 +598,10 @@ void TGPKernel::CreateMusic() {
   } catch (...) {
     // Music stays unavailable.
   }
+}
+
+ISoundRegistry* TGPKernel::SoundRegistry() const {
+  return soundRegistry_ != nullptr ? soundRegistry_ : registerSound_.get();
 }
 
 void TGPKernel::PollMusic() {

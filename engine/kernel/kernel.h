@@ -24,8 +24,11 @@
 namespace gp {
 
 class TGP_CMD0;
+class TDXRegisterSound;
 class TLevelStream;
 class TGPResource;
+class IImageRegistry;
+struct AnimationSource;
 
 class EGPKernelError : public Exception {
  public:
@@ -222,17 +225,34 @@ class TGPKernel : public TGPStructure {
   // --- sound ---
   TSoundState& SoundState() { return *soundState_; }
   ISoundDevice* SoundDevice() const { return soundDevice_; }
+  // The kernel's own registry (on the sound device), which the game gives its sound list and
+  // sound-number callback.
+  TDXRegisterSound& RegisterSound() { return *registerSound_; }
+  // Another registry in its place (tests); null goes back to the kernel's own.
   void SetSoundRegistry(ISoundRegistry* registry) { soundRegistry_ = registry; }
-  ISoundRegistry* SoundRegistry() const { return soundRegistry_; }
+  ISoundRegistry* SoundRegistry() const;
 
   // --- archives (set by the game) ---
   TGPResource* gameArchive = nullptr;
+  // The current level set's two companion archives, owned until ClearLevel frees them. The
+  // level's descriptions and pictures are read from the first.
+  void SetLevelArchives(std::unique_ptr<TGPResource> first, std::unique_ptr<TGPResource> second = nullptr);
+  TGPResource* LevelArchive(int index = 0) const;
+  // Where the description loaders read: the first level archive and the game archive.
+  AnimationSource ArchiveSource() const;
+
+  // --- image registries (made by ObjectClasses().makeImageRegistry; null without it) ---
+  // The panel and effects registries are made again by ClearLevel.
+  IImageRegistry* PanelRegistry() const { return panelRegistry_.get(); }
+  IImageRegistry* EffectsRegistry() const { return effectsRegistry_.get(); }
+  IImageRegistry* FormsRegistry() const { return formsRegistry_.get(); }
 
   // --- owned parts ---
   TExecuteLine& CommandLine() { return *commandLine_; }
   TListAskMove& MoveRequests() { return *moveRequests_; }
   TGP_CMD0& Executor() { return *executor_; }
   TGPData& Variables() { return *variables_; }
+  // The extra structures (the HUD widgets): the list owns them and frees them with itself.
   TListStructure* ExtraStructures() const { return extra_.get(); }
   void SetExtraStructures(std::unique_ptr<TListStructure> list) { extra_ = std::move(list); }
   TListStructure& SpareStructures() { return *spare_; }
@@ -269,7 +289,10 @@ class TGPKernel : public TGPStructure {
   void AnimateForms();
   void ExecuteCommandLine();
   void ReleaseAttachedStructures();
+  // Frees the extra structures (the HUD widgets) with their list.
+  void FreeExtraStructures();
   void FreeNations();
+  void MakeLevelRegistries();
 
   IDrawDevice* draw_ = nullptr;
   IInputDevice* input_ = nullptr;
@@ -280,6 +303,7 @@ class TGPKernel : public TGPStructure {
   TMidiFactory midiFactory_;
   std::unique_ptr<std::set<std::string, TTextLess>> strings_;
   ISoundRegistry* soundRegistry_ = nullptr;
+  std::unique_ptr<TDXRegisterSound> registerSound_;
   IGameMap* map_ = nullptr;
   std::unique_ptr<TGPStructure> ownedMap_;
   std::unique_ptr<TListAskMove> moveRequests_;
@@ -306,6 +330,8 @@ class TGPKernel : public TGPStructure {
   THandle<TGPStructure> activeForm_;
   bool hoverSuppressed_ = false;
   std::array<std::unique_ptr<IStructurePool>, 4> pools_;
+  std::array<std::unique_ptr<TGPResource>, 2> levelArchives_;
+  std::unique_ptr<IImageRegistry> panelRegistry_, effectsRegistry_, formsRegistry_;
 };
 
 }  // namespace gp

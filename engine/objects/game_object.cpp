@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/fine_tables.h"
+#include "engine/core/published.h"
 #include "engine/data/animation.h"
 #include "engine/data/level_stream.h"
 #include "engine/kernel/kernel.h"
@@ -21,6 +22,56 @@ namespace {
 int32_t ToRaw(double value) { return TFixed::FromReal(value).Raw(); }
 
 }  // namespace
+
+// ---------------------------------------------------------------- published properties
+
+const reflect::ClassInfo& TGPObject::StaticClass() {
+  using O = TGPObject;
+  using reflect::OrdType;
+  auto ordinal = [](const std::string& name, OrdType type, std::function<int64_t(const O&)> get,
+                    std::function<void(O&, int64_t)> set = nullptr) {
+    return OrdinalProperty<O>(name, type, std::move(get), std::move(set));
+  };
+  auto real = [](const std::string& name, std::function<double(const O&)> get,
+                 std::function<void(O&, double)> set = nullptr) {
+    return RealProperty<O>(name, std::move(get), std::move(set));
+  };
+  auto setX = [](O& o, int64_t v) { o.SetX(static_cast<int32_t>(v)); };
+  auto setY = [](O& o, int64_t v) { o.SetY(static_cast<int32_t>(v)); };
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<O>("TGPObject", &TGPMoveSprite::StaticClass())
+          .Property(ordinal("XVisible", OrdType::SLong, [](const O& o) { return o.XVisible(); }))
+          .Property(ordinal("YVisible", OrdType::SLong, [](const O& o) { return o.YVisible(); }))
+          .Property(ordinal("Ord_Default", OrdType::SLong, [](const O& o) { return o.Ord_Default(); }))
+          .Property(ordinal("X", OrdType::SWord, [](const O& o) { return o.GetX(); }, setX))
+          .Property(ordinal("Y", OrdType::SWord, [](const O& o) { return o.GetY(); }, setY))
+          .Property(ordinal("DGCX", OrdType::SWord, [](const O& o) { return o.GetX(); }, setX))
+          .Property(ordinal("DGCY", OrdType::SWord, [](const O& o) { return o.GetY(); }, setY))
+          .Property(ordinal("OLDX", OrdType::SWord, [](const O& o) { return o.GetOLDX(); },
+                            [](O& o, int64_t v) { o.SetOLDX(static_cast<int32_t>(v)); }))
+          .Property(ordinal("OLDY", OrdType::SWord, [](const O& o) { return o.GetOLDY(); },
+                            [](O& o, int64_t v) { o.SetOLDY(static_cast<int32_t>(v)); }))
+          .Property(real("DGCVelocityX", [](const O& o) { return o.GetDGCVelocityX(); },
+                         [](O& o, double v) { o.SetDGCVelocityX(v); }))
+          .Property(real("DGCVelocityY", [](const O& o) { return o.GetDGCVelocityY(); },
+                         [](O& o, double v) { o.SetDGCVelocityY(v); }))
+          .Property(real("DGCSpeed", [](const O& o) { return o.GetDGCSpeed(); }, [](O& o, double v) { o.SetDGCSpeed(v); }))
+          .Property(real("DGCMinSpeed", [](const O& o) { return o.GetDGCMinSpeed(); },
+                         [](O& o, double v) { o.SetDGCMinSpeed(v); }))
+          .Property(real("DGCMaxSpeed", [](const O& o) { return o.GetDGCMaxSpeed(); },
+                         [](O& o, double v) { o.SetDGCMaxSpeed(v); }))
+          .Property(real("DGCMaxSpeedValue", [](const O& o) { return static_cast<double>(o.DGCMaxSpeedValue()); }))
+          .Property(real("Acceleration", [](const O& o) { return o.GetAcceleration(); },
+                         [](O& o, double v) { o.SetAcceleration(v); }))
+          .Property(real("Decceleration", [](const O& o) { return o.GetDecceleration(); },
+                         [](O& o, double v) { o.SetDecceleration(v); }))
+          .Property(ordinal("DGCDirection", OrdType::SLong, [](const O& o) { return o.GetDGCDirection(); },
+                            [](O& o, int64_t v) { o.SetDGCDirection(static_cast<int>(v)); }))
+          .Field("DGCA", &O::DGCA)
+          .Field("DGCB", &O::DGCB)
+          .Build();
+  return info;
+}
 
 // ---------------------------------------------------------------- creation
 
@@ -57,7 +108,7 @@ TGPObject::TGPObject(TGPStructure* owner, int classId) : TGPMoveSprite(owner, cl
 TGPObject::~TGPObject() {
   held_.clear();
   levelDescription_.reset();
-  if (TGPStructure* weapon = weapon_.Get(); weapon != nullptr && kernel_ != nullptr) {
+  if (TGPStructure* weapon = weapon_.Get(); ownsWeapon_ && weapon != nullptr && kernel_ != nullptr) {
     // Teardown: back to the pool without raising the kernel's events.
     if (IStructurePool* pool = kernel_->Pool(kPoolWeapon)) pool->Put(weapon);
   }
@@ -450,11 +501,10 @@ void TGPObject::Draw() {
   if (imageItem_ == nullptr) return;
   auto drawLayer = [this](int layer) {
     if (!attached_) return;
-    for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-      TGPStructure* s = attached_->Raw()[i];
+    attached_->Walk([this, layer](TGPStructure* s) {
       auto* effect = dynamic_cast<IAttachedEffect*>(s);
       if (effect != nullptr && effect->Layer() == layer) effect->DrawFor(*this);
-    }
+    });
   };
   drawLayer(0);
   images->DrawFrame(imageItem_, SelectFrame(), x + offset.x, y + offset.y);

@@ -52,6 +52,12 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
   ISoundBuffer* Sound() const { return sound_; }
   void ForgetSound() { sound_ = nullptr; }
 
+  // Published, in this order: XVisible, YVisible, Ord_Default (read only), X, Y, DGCX, DGCY,
+  // OLDX, OLDY (16-bit), DGCVelocityX, DGCVelocityY, DGCSpeed, DGCMinSpeed, DGCMaxSpeed,
+  // DGCMaxSpeedValue (read only), Acceleration, Decceleration, DGCDirection, DGCA, DGCB.
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
+
   // --- structure and sprite operations ---
   void SetIDClass(int id) override;
   void SetKind(int32_t v) override;
@@ -126,8 +132,8 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
   bool Alive() const { return alive_; }
   void SetAlive(bool b);
   void SetKilled(bool b);
-  // The pool takes the object again: not killed, alive.
-  void Revive() { killed_ = false; alive_ = true; }
+  // The pool takes the object again: not killed, alive, no borrowed weapon link.
+  void Revive();
 
   // --- scripts ---
   IObjectScript* Script() const { return script_.get(); }
@@ -168,7 +174,11 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
 
   // --- weapon ---
   TGPStructure* Weapon() const { return weapon_.Get(); }
+  // Gives the object's own weapon back to the pool; a borrowed link is only dropped.
   void ReleaseWeapon();
+  // A projectile's link to the weapon that fired it: read through Weapon(), never given back to
+  // the pool by the projectile.
+  void SetWeaponLink(TGPStructure* weapon);
 
   // --- the level's stored description ---
   void SetLevelDescription(std::shared_ptr<TGPGObj> description) { levelDescription_ = std::move(description); }
@@ -178,6 +188,8 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
 
   // --- map registration (kept by the map) ---
   std::vector<int>& RegisteredCells() { return registeredCells_; }
+  // The map's collection pass that last listed the object (each object joins a list once).
+  uint64_t collectionMark = 0;
 
   // --- state read and written by behaviour routines ---
   int orderPhase = 0;
@@ -221,6 +233,7 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
   std::vector<TGPObject*> held_;
   TGPGeneralObject* general_ = nullptr;
   THandle<TGPStructure> weapon_;
+  bool ownsWeapon_ = false;  // taken from the weapon pool, not a projectile's link
   THandle<TGPStructure> home_;  // the container nation; reads as gone once it is freed
   std::unique_ptr<IObjectScript> script_;
   bool scriptLoaded_ = false;

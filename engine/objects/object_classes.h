@@ -23,20 +23,69 @@ struct TStructureSlide;
 struct TElementSlide;
 struct AnimationSource;
 class TOneCursor;
+class TOneEffects;
 
-// An image registry: the sheet of an animation description, loaded on first use, and drawing a
-// frame of it on the back surface.
+class TDirectDrawSurface;
+
+// What a widget's picture look-up reads from the widget, and the key it empties when the
+// picture is missing (so that it is not looked up again).
+struct TWidgetPicture {
+  std::string* paint = nullptr;  // the widget's Paint: the picture's name
+  int patternWidth = 0;
+  int patternHeight = 0;
+  bool transparent = false;
+  int32_t transparentColor = 0;  // a colour value 0x00BBGGRR
+};
+
+// An image registry: pictures loaded by name on first use and kept, each cut into frames.
+// Every look-up returns nothing while the kernel is loading (state 6).
 class IImageRegistry {
  public:
   virtual ~IImageRegistry() = default;
-  // nullptr when the description has no sheet.
+  // The sheet of an animation description (object or element animation, cursor, effect, font
+  // line or panel); nullptr when the description has no sheet or it is missing.
   virtual TPictureCollectionItem* Find(reflect::TComponent* description) = 0;
+  // Draws a frame of an entry on the kernel's back surface, or on a given surface.
   virtual void DrawFrame(TPictureCollectionItem* item, int frame, int x, int y) = 0;
+  virtual void DrawFrameOn(TDirectDrawSurface* target, TPictureCollectionItem* item, int frame, int x, int y) {
+    (void)target, (void)item, (void)frame, (void)x, (void)y;
+  }
   // Frees the sheet of a description (map cells that change their class).
   virtual void Forget(reflect::TComponent* description) { (void)description; }
+
+  // The forms registry's look-ups. With `load` false an entry is only looked up, never loaded.
+  // The widget's picture, named by its Paint (emptied when the picture is missing).
+  virtual TPictureCollectionItem* GetWidgetPicture(TWidgetPicture& widget, bool load) {
+    (void)widget, (void)load;
+    return nullptr;
+  }
+  // A picture by name, cut and keyed as the widget says.
+  virtual TPictureCollectionItem* GetNamedPicture(const std::string& name, TWidgetPicture& widget, bool load) {
+    (void)name, (void)widget, (void)load;
+    return nullptr;
+  }
+  // A button's picture: one frame of the whole picture, keyed with the button's colour.
+  virtual TPictureCollectionItem* GetButtonPicture(const std::string& name, int32_t transparentColor) {
+    (void)name, (void)transparentColor;
+    return nullptr;
+  }
+  // An image widget's picture: one frame of the whole picture; `fromFolder` reads it from the
+  // resource folder instead of the game archive.
+  virtual TPictureCollectionItem* GetImagePicture(TWidgetPicture& image, bool load, bool fromFolder) {
+    (void)image, (void)load, (void)fromFolder;
+    return nullptr;
+  }
+
+  // Frees one entry (a hidden widget's picture), or every entry.
+  virtual void Release(TPictureCollectionItem* item) { (void)item; }
+  virtual void ReleaseAll() {}
+  // Draws an entry's picture again from where it was loaded (after its surface was lost).
+  virtual void Restore(TPictureCollectionItem* item) { (void)item; }
 };
 
-enum class TImageRegistryKind { kAnimate, kElement, kCursor };
+// Nations' object sheets, map elements, the mouse cursor, and the kernel's effects, HUD panels
+// and widget pictures.
+enum class TImageRegistryKind { kAnimate, kElement, kCursor, kEffects, kPanel, kForms };
 
 // The 13 script sections of an object, in the order their handles are resolved.
 enum class TScriptSection : int {
@@ -73,13 +122,16 @@ struct TObjectClassSource {
   std::function<TStructureSlide*(TGPKernel* kernel, int classId)> objectAnimations;
   std::function<TElementSlide*(TGPKernel* kernel, int classId)> elementAnimation;
   std::function<TOneCursor*(TGPKernel* kernel, int classId)> cursor;
+  // The effect description of an effect class (effects and phantoms).
+  std::function<TOneEffects*(TGPKernel* kernel, int classId)> effect;
   std::function<std::unique_ptr<TGPGeneralObject>(TGPKernel* kernel, int classId)> loadGeneral;
   // nullptr: objects draw nothing.
   std::function<std::unique_ptr<IImageRegistry>(TGPKernel* kernel, TImageRegistryKind kind)> makeImageRegistry;
   // nullptr: the object runs no script.
   std::function<std::unique_ptr<IObjectScript>(TGPObject& object, TGPKernel* kernel, const std::string& path)>
       makeScript;
-  // Where the default loaders read descriptions (nullptr: the resource folder).
+  // Where the default loaders read descriptions when the kernel has no archives (nullptr: the
+  // resource folder).
   AnimationSource* archives = nullptr;
 };
 
@@ -103,6 +155,9 @@ TObjectTuning& ObjectTuning();
 
 // SuperSpeedup of a difficulty; ERangeError outside 1..3.
 double SuperSpeedup(int difficulty);
+// What the paddle's speed is divided by before it spins a ball (1.3, 1.6, 2.0); ERangeError
+// outside 1..3.
+double SpinDivisor(int difficulty);
 // The game variable fd_Difficulty as an integer; 1 while the game has not created it.
 int GameDifficulty(const TGPKernel* kernel);
 

@@ -5,6 +5,7 @@
 #include "engine/kernel/kernel.h"
 #include "engine/objects/game_object.h"
 #include "engine/util/errors.h"
+#include "engine/util/list.h"
 
 namespace gp {
 
@@ -18,11 +19,7 @@ int TListGPObject::IndexOf(const TGPObject* object) const {
   return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
-bool TListGPObject::AddUnique(TGPObject* object) {
-  if (Contains(object)) return false;
-  items_.push_back(object);
-  return true;
-}
+int TListGPObject::AddUnique(TGPObject* object) { return gp::AddUnique(items_, object); }
 
 void TListGPObject::Remove(const TGPObject* object) {
   const int i = IndexOf(object);

@@ -15,8 +15,8 @@ class TListGPObject {
   int IndexOf(const TGPObject* object) const;
   bool Contains(const TGPObject* object) const { return IndexOf(object) >= 0; }
   void Add(TGPObject* object) { items_.push_back(object); }
-  // Appends unless listed; false when it already was.
-  bool AddUnique(TGPObject* object);
+  // Appends unless listed and returns the new index; -1 when it already was listed.
+  int AddUnique(TGPObject* object);
   void Remove(const TGPObject* object);
   void Delete(int i);
   void Clear() { items_.clear(); }

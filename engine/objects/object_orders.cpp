@@ -120,12 +120,26 @@ int TGPObject::GetAnimationOrdDefault() const {
 void TGPObject::TakeWeapon(int weaponClass) {
   if (kernel_ == nullptr) return;
   weapon_ = kernel_->NewObject(kPoolWeapon, this, weaponClass, true);
+  ownsWeapon_ = true;
 }
 
 void TGPObject::ReleaseWeapon() {
   TGPStructure* weapon = weapon_.Get();
   weapon_.Reset();
-  if (weapon != nullptr && kernel_ != nullptr) kernel_->ReleaseObject(kPoolWeapon, weapon);
+  const bool owned = ownsWeapon_;
+  ownsWeapon_ = false;
+  if (owned && weapon != nullptr && kernel_ != nullptr) kernel_->ReleaseObject(kPoolWeapon, weapon);
+}
+
+void TGPObject::SetWeaponLink(TGPStructure* weapon) {
+  ReleaseWeapon();
+  weapon_ = weapon;
+}
+
+void TGPObject::Revive() {
+  killed_ = false;
+  alive_ = true;
+  if (!ownsWeapon_) weapon_.Reset();
 }
 
 void TGPObject::NextWeapon() {

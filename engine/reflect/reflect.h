@@ -36,14 +36,22 @@ enum class OrdType { SByte, UByte, SWord, UWord, SLong, ULong, SInt64 };
 class Reflected;
 struct ClassInfo;
 
-// Arguments of an event beyond its sender (key code, shift state, mouse position ...).
+// Arguments of an event beyond its sender (key code, shift state, mouse position ...). `data`
+// points at an event's record when it has one (the key states a handler may change, ...); each
+// event type documents what it points at.
 struct EventArgs {
   int64_t a = 0, b = 0, c = 0, d = 0;
+  void* data = nullptr;
 };
+
+// The event type a handler is written for, and that an event property takes: binding by name
+// only joins the two when they agree.
+inline constexpr const char* kNotifyEvent = "TNotifyEvent";
 
 // A published method: called with the object it belongs to.
 struct MethodInfo {
   std::string name;
+  std::string signature = kNotifyEvent;
   std::function<void(Reflected& self, Reflected* sender, const EventArgs& args)> call;
 };
 
@@ -63,6 +71,7 @@ struct PropertyInfo {
   TypeKind kind = TypeKind::Integer;
   OrdType ordType = OrdType::SLong;
   std::vector<std::string> enumNames;  // Enumeration (Boolean: "False", "True"); Set: its elements
+  std::string eventType = kNotifyEvent;  // Method: the handlers it takes
   int index = 0;                       // position in the class's table, inherited first
 
   // Ordinal kinds (Integer, Char, WChar, Enumeration, Set as a bit mask, Int64).
@@ -236,10 +245,21 @@ class ClassBuilder {
     return Add(std::move(p));
   }
 
-  // A published method.
-  ClassBuilder& Method(const std::string& name, std::function<void(T&, Reflected* sender, const EventArgs&)> fn) {
+  // An event member of another type than TNotifyEvent (key events, ...).
+  template <typename C>
+  ClassBuilder& Event(const std::string& name, MethodRef C::*member, const std::string& eventType) {
+    Field(name, member);
+    PropertyInfo& added = *FindOwn(name);
+    added.eventType = eventType;
+    return *this;
+  }
+
+  // A published method, written for events of `signature`.
+  ClassBuilder& Method(const std::string& name, std::function<void(T&, Reflected* sender, const EventArgs&)> fn,
+                       const std::string& signature = kNotifyEvent) {
     MethodInfo m;
     m.name = name;
+    m.signature = signature;
     m.call = [fn](Reflected& self, Reflected* sender, const EventArgs& args) { fn(Self(self), sender, args); };
     info_.methods.push_back(std::move(m));
     return *this;
@@ -279,6 +299,12 @@ class ClassBuilder {
     return *this;
   }
   static bool SameName(const std::string& a, const std::string& b);
+  PropertyInfo* FindOwn(const std::string& name) {
+    for (PropertyInfo& p : info_.properties) {
+      if (SameName(p.name, name)) return &p;
+    }
+    return nullptr;
+  }
 
   ClassInfo info_;
 };

@@ -84,4 +84,20 @@ std::string Message(int number) {
   return UnscrambleString(Messages()[static_cast<size_t>(number)]);
 }
 
+namespace {
+int g_charset = 0;
+}  // namespace
+
+int GameCharset() { return g_charset; }
+void SetGameCharset(int charset) { g_charset = charset; }
+
+std::string CharsetName(int charset) {
+  static constexpr std::array<int, 18> codes = {0, 1, 2, 77, 128, 129, 130, 134, 136,
+                                                161, 162, 177, 178, 186, 204, 222, 238, 255};
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == charset) return kCharsetNames[i];
+  }
+  return {};
+}
+
 }  // namespace gp

@@ -24,6 +24,13 @@ inline constexpr std::array<const char*, 18> kCharsetNames = {
     "ANSI", "DEFAULT", "SYMBOL", "MAC", "SHIFTJIS", "HANGEUL", "JOHAB", "GB2312", "CHINESEBIG5",
     "GREEK", "TURKISH", "HEBREW", "ARABIC", "BALTIC", "RUSSIAN", "THAI", "EASTEUROPE", "OEM"};
 inline constexpr const char* kDefaultFontName = "Arial";
+
+// The character set the game's fonts and glyph sheets use (0 ANSI, 204 Russian, ...), and the
+// name of a character set as glyph-sheet pictures are named ("ANSI", "RUSSIAN"; empty for a code
+// outside the table).
+int GameCharset();
+void SetGameCharset(int charset);
+std::string CharsetName(int charset);
 inline constexpr const char* kSoundListFileName = "ListWave.lw";
 
 // Names by number (1-based as the game counts); empty outside the table.

@@ -1,6 +1,9 @@
 #include "engine/world/map.h"
 
+#include "engine/core/published.h"
+
 #include <algorithm>
+#include <optional>
 
 #include "engine/data/animation.h"
 #include "engine/kernel/kernel.h"
@@ -74,7 +77,7 @@ void TGPMapElement::DrawAt(int dx, int dy) {
 }
 
 TListGPObject* TGPMapElement::AddObject(TGPObject* object) {
-  if (!objects_.AddUnique(object)) return nullptr;
+  if (objects_.AddUnique(object) == -1) return nullptr;
   LandLocked = true;
   return &objects_;
 }
@@ -181,16 +184,14 @@ void TGPMap::Draw() {
     for (auto& cell : cells_) cell->DrawAt(GetOriginX(), GetOriginY());
   } else {
     if (attached_) {
-      for (size_t i = 0; i < attached_->Raw().size(); ++i) {
-        TGPStructure* effect = attached_->Raw()[i];
-        if (effect == nullptr) continue;
+      attached_->Walk([this](TGPStructure* effect) {
         effect->UpdateScreenPosition();
         if (auto* e = dynamic_cast<IAttachedEffect*>(effect)) {
           e->DrawFor(*this);
         } else {
           effect->Draw();
         }
-      }
+      });
     }
     if (!cells_.empty()) cells_.front()->DrawAt(GetOriginX(), GetOriginY());
   }
@@ -205,6 +206,37 @@ void TGPMap::Clear() {
     attached_->Forget();
   }
   TGPStructure::Clear();
+}
+
+const reflect::ClassInfo& TGPMapElement::StaticClass() {
+  using E = TGPMapElement;
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<E>("TGPMapElement", &TGPSprite::StaticClass())
+          .Field("Fogged", &E::Fogged)
+          .Field("Discovered", &E::Discovered)
+          .Field("AirLocked", &E::AirLocked)
+          .Field("WaterLocked", &E::WaterLocked)
+          .Field("LandLocked", &E::LandLocked)
+          .Field("Area", &E::Area)
+          .Method("GetAnimationSprite", [](E& e, reflect::Reflected*, const reflect::EventArgs&) { e.GetAnimationSprite(); })
+          .Method("SetIDClass",
+                  [](E& e, reflect::Reflected*, const reflect::EventArgs& a) { e.SetIDClass(static_cast<int>(a.a)); })
+          .Build();
+  return info;
+}
+
+const reflect::ClassInfo& TGPMap::StaticClass() {
+  using reflect::OrdType;
+  static const reflect::ClassInfo info =
+      reflect::ClassBuilder<TGPMap>("TGPMap", &TGPStructure::StaticClass())
+          .Property(OrdinalProperty<TGPMap>("MapWidth", OrdType::SLong, [](const TGPMap& m) { return m.MapWidth(); }))
+          .Property(OrdinalProperty<TGPMap>("MapHeight", OrdType::SLong, [](const TGPMap& m) { return m.MapHeight(); }))
+          .Property(OrdinalProperty<TGPMap>(
+              "BkColor", OrdType::ULong, [](const TGPMap& m) { return m.BkColor(); },
+              [](TGPMap& m, int64_t v) { m.SetBkColor(static_cast<uint32_t>(v)); }))
+          .Method("SortEffects", [](TGPMap& m, reflect::Reflected*, const reflect::EventArgs&) { m.SortEffects(); })
+          .Build();
+  return info;
 }
 
 void TGPMap::SortEffects() {
@@ -239,15 +271,42 @@ std::vector<int> TGPMap::CoveredCells(const TGPObject& object, bool wrap) const 
   return cells;
 }
 
+namespace {
+
+// Appends objects to a list once each, in the order they come, without searching the list: every
+// object listed in this pass carries the pass's mark.
+class TListOnce {
+ public:
+  explicit TListOnce(TListGPObject& list) : list_(list), mark_(++lastMark_) {
+    for (TGPObject* o : list.Raw()) {
+      if (o != nullptr) o->collectionMark = mark_;
+    }
+  }
+  void Add(TGPObject* o) {
+    if (o->collectionMark == mark_) return;
+    o->collectionMark = mark_;
+    list_.Add(o);
+  }
+
+ private:
+  static inline uint64_t lastMark_ = 0;
+  TListGPObject& list_;
+  uint64_t mark_;
+};
+
+}  // namespace
+
 void TGPMap::RegisterObject(TListGPObject* list, TGPObject* object) {
   if (object == nullptr) return;
   std::vector<int>& registered = object->RegisteredCells();
+  std::optional<TListOnce> collected;
+  if (list != nullptr) collected.emplace(*list);
   for (int index : CoveredCells(*object, true)) {
     TListGPObject* cellObjects = cells_[static_cast<size_t>(index)]->AddObject(object);
     if (std::find(registered.begin(), registered.end(), index) == registered.end()) registered.push_back(index);
-    if (cellObjects == nullptr || list == nullptr) continue;
+    if (cellObjects == nullptr || !collected) continue;
     for (TGPObject* other : cellObjects->Raw()) {
-      if (other != object) list->AddUnique(other);
+      if (other != object) collected->Add(other);
     }
   }
 }
@@ -269,9 +328,10 @@ bool TGPMap::CollectNearby(TListGPObject* list, TGPObject* object) {
   if (list == nullptr) return false;
   list->Clear();
   if (object == nullptr) return true;
+  TListOnce collected(*list);
   for (int index : CoveredCells(*object, false)) {
     for (TGPObject* other : cells_[static_cast<size_t>(index)]->Objects().Raw()) {
-      if (other != object) list->AddUnique(other);
+      if (other != object) collected.Add(other);
     }
   }
   return true;

@@ -34,6 +34,10 @@ class TGPMapElement : public TGPSprite {
   bool Fogged = false, Discovered = false, AirLocked = false, WaterLocked = false, LandLocked = false;
   uint8_t Area = 0;
 
+  // Published: the five flags and Area; methods GetAnimationSprite and SetIDClass (args.a).
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
+
  private:
   void UseClass(int id);
   TGPMap& map_;
@@ -74,6 +78,10 @@ class TGPMap : public TGPStructure, public IGameMap {
   void SetBkColor(uint32_t colour);
   uint32_t BkColor() const { return bkColor_; }
   std::function<uint32_t(uint32_t colour)> surfaceColour;  // the back surface's value of a colour
+
+  // Published: MapWidth, MapHeight (read only), BkColor; method SortEffects.
+  static const reflect::ClassInfo& StaticClass();
+  const reflect::ClassInfo& Class() const override { return StaticClass(); }
 
   int MapWidth() const { return columns_; }
   int MapHeight() const { return rows_; }

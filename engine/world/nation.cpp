@@ -1,5 +1,6 @@
 #include "engine/world/nation.h"
 
+#include "engine/behaviour/behaviour.h"
 #include "engine/kernel/kernel.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/kind_flags.h"
@@ -146,7 +147,7 @@ void TGPCrowd::Select(IGameObject* member, bool add) {
   Deselect(object, add);
   if (before > 1 && !add) {
     if (TGPNation* home = object->HomeNation()) {
-      if (home->CrowdOf().members_.AddUnique(object)) object->selected = true;
+      if (home->CrowdOf().members_.AddUnique(object) != -1) object->selected = true;
     }
   }
 }
@@ -173,6 +174,7 @@ void TGPCrowd::Clear() {
 // ---------------------------------------------------------------- the kernel's world
 
 void InstallGameObjects(TGPKernel& kernel) {
+  InstallBehaviourRoutines();
   kernel.InstallPool(kPoolObject, std::make_unique<TStackObject>());
   kernel.SetNationFactory([](TGPKernel& k, int classId) -> INation* { return new TGPNation(&k, classId); });
 }

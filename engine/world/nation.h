@@ -81,7 +81,8 @@ class TGPCrowd : public TGPStructure, public ICrowd {
   TListGPObject members_;
 };
 
-// Fills the kernel with the game's world: the object pool and the nation factory.
+// Fills the kernel with the game's world: the object pool, the nation factory and the
+// behaviour routines of the order kinds.
 void InstallGameObjects(TGPKernel& kernel);
 
 }  // namespace gp

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "framework/app/vexa_app.h"
+#include "framework/crash/crash_reporter.h"
 #include "framework/sound/music_interface.h"
 #include "framework/sound/sound_manager.h"
 #include "platform/settings.h"
@@ -34,6 +35,11 @@ platform::SettingsStore* VexaApp::Settings() {
 
 void VexaApp::LoadSettings() {
   platform::SettingsStore* store = Settings();
+  // The crash reporter was installed before the settings could be read: it takes the address now.
+  if (store) {
+    if (auto v = store->ReadString("SupportAddress")) supportAddress_ = *v;
+  }
+  SetCrashSupportAddress(supportAddress_);
   if (!store) return;
   ReadVolume(*store, "MusicVolume", musicVolume_);
   ReadVolume(*store, "SfxVolume", sfxVolume_);

@@ -21,6 +21,7 @@
 #include "framework/widgets/widget_manager.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/debug_output.h"
 #include "platform/display.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
@@ -226,11 +227,11 @@ void VexaApp::Start() {
   AwaitLoading();
 
   const double seconds = platform::TicksBetween(loopStart, clock_->NowMs()) / 1000.0;
-  std::fprintf(stderr, "Seconds       = %g\nCount         = %d\nSleep Count   = %d\nUpdate Count  = %d\n"
-               "Draw Count    = %d\nDraw Time     = %d\nScreen Blt    = %d\n",
-               seconds, passCount_, sleepCount_, updateCount_, drawCount_, drawTime_, presentationTime_);
+  platform::DebugOutput("Seconds       = %g\nCount         = %d\nSleep Count   = %d\nUpdate Count  = %d\n"
+                        "Draw Count    = %d\nDraw Time     = %d\nScreen Blt    = %d\n",
+                        seconds, passCount_, sleepCount_, updateCount_, drawCount_, drawTime_, presentationTime_);
   if (drawTime_ + presentationTime_ > 0)
-    std::fprintf(stderr, "Avg FPS       = %d\n", drawCount_ * 1000 / (drawTime_ + presentationTime_));
+    platform::DebugOutput("Avg FPS       = %d\n", drawCount_ * 1000 / (drawTime_ + presentationTime_));
 
   if (!quittingToBrowser_ && internetManager_) {
     if (internetManager_->HasUnshownAdvertisement() && std::rand() % 2 == 0) internetManager_->ShowAdvertisement();
@@ -324,8 +325,11 @@ void VexaApp::DrainInputQueue() {
         const uint32_t t = clock_->NowMs();
         if (platform::TicksBetween(lastTimerTick_, t) > 500) smoothTimerStart_ = t;
         lastTimerTick_ = t;
-        if (openingURL_ && platform::TicksBetween(urlOpenTime_, t) > 8000 &&
-            platform::TicksBetween(smoothTimerStart_, t) > 5000)
+        // An opener that ended with an error has failed at once.
+        if (openingURL_ && launcher_ && launcher_->LastOpenerState() == platform::OpenerState::Failed)
+          BrowserLaunchFailed(urlBeingOpened_);
+        else if (openingURL_ && platform::TicksBetween(urlOpenTime_, t) > 8000 &&
+                 platform::TicksBetween(smoothTimerStart_, t) > 5000)
           BrowserLaunchFailed(urlBeingOpened_);
         // Mouse-leave test.
         int x = 0, y = 0;
@@ -399,6 +403,16 @@ void VexaApp::AdvanceOneStep() {
 void VexaApp::RepaintScreen() {
   const uint32_t started = clock_->NowMs();
   const bool drew = widgetManager_ && widgetManager_->PaintDirtyWidgets();
+  if (widgetManager_) {
+    // The rows drawn since the last frame that reached the screen: only they are uploaded.
+    const Rect painted = widgetManager_->TakePaintedArea();
+    if (!painted.IsEmpty() && pendingRows_ >= 0) {
+      const int top = pendingRows_ > 0 ? std::min(pendingFirstRow_, painted.y) : painted.y;
+      const int bottom = std::max(pendingRows_ > 0 ? pendingFirstRow_ + pendingRows_ : 0, painted.y + painted.height);
+      pendingFirstRow_ = top;
+      pendingRows_ = bottom - top;
+    }
+  }
   if (!drew && platform::TicksBetween(lastPresentTick_, clock_->NowMs()) < 1000) return;
   ++drawCount_;
   const uint32_t drawn = clock_->NowMs();
@@ -410,7 +424,13 @@ void VexaApp::RepaintScreen() {
 
 void VexaApp::ShowBackBuffer() {
   if (shutDown_ || !ddInterface_) return;
-  if (ddInterface_->Present()) return;
+  if (ddInterface_->PresentRows(pendingFirstRow_, pendingRows_)) {
+    pendingFirstRow_ = pendingRows_ = 0;
+    return;
+  }
+  // The frame did not reach the screen: the next one is uploaded whole.
+  pendingFirstRow_ = 0;
+  pendingRows_ = -1;
   platform::SdlDisplay* window = SdlWindow();
   const bool minimised = window && window->Window() && (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_MINIMIZED);
   if (!active_ || minimised) return;
@@ -441,7 +461,7 @@ void VexaApp::LaunchLoader() {
     LoadAssets();
     loaded_ = true;
     AssetsLoaded();
-    std::fprintf(stderr, "Resource Loading Time: %u\n", platform::TicksBetween(startTime_, clock_->NowMs()) / 1000);
+    platform::DebugOutput("Resource Loading Time: %u\n", platform::TicksBetween(startTime_, clock_->NowMs()) / 1000);
   });
 }
 

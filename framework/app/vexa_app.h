@@ -158,6 +158,9 @@ class VexaApp : public ButtonListener {
   void SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
   const std::string& DataFolder() const { return dataFolder_; }
   int Statistic(const char* name) const;
+  // The maker's support e-mail address (setting SupportAddress; the game gives the default),
+  // named by the crash window and by error texts that ask the player to report a problem.
+  const std::string& SupportAddress() const { return supportAddress_; }
 
  protected:
   // Fields the game reads and writes directly.
@@ -177,6 +180,7 @@ class VexaApp : public ButtonListener {
   std::string productVersion_;
   std::string title_ = "VexaApp";
   std::string registryPath_;
+  std::string supportAddress_;
   Image* cursorPictures_[4] = {};
   bool openingURL_ = false;
   bool quitAfterURL_ = false;
@@ -197,6 +201,9 @@ class VexaApp : public ButtonListener {
   int updateCount_ = 0;
   int passCount_ = 0;
   uint32_t lastPresentTick_ = 0;
+  // The band of screen rows drawn and not yet shown (rows 0: none, -1: the whole screen).
+  int pendingFirstRow_ = 0;
+  int pendingRows_ = -1;
   int cursorIndex_ = 0;
   std::vector<Widget*> deferredDeletions_;
   bool mouseInWindow_ = false;

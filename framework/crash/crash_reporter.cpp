@@ -236,6 +236,10 @@ void RemoveCrashReporter() { platform::RemoveCrashHandlers(); }
 
 std::string CrashReportPath() { return g_reportPath; }
 
+void SetCrashSupportAddress(const std::string& address) { Copy(g_support, sizeof g_support, address); }
+
+std::string CrashSupportAddress() { return g_support; }
+
 void SetCrashDescription(const std::string& lines) {
   std::lock_guard lock(g_descriptionMutex);
   int next = 1 - g_activeDescription.load();

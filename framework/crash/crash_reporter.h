@@ -33,6 +33,11 @@ void FormatCrashReport(const platform::CrashEvent& event, platform::FixedText& o
 void InstallCrashReporter(const CrashReporterOptions& options);
 void RemoveCrashReporter();
 
+// The support address shown in the viewer's apology; the reporter is installed before the
+// program's settings are read, which then give it.
+void SetCrashSupportAddress(const std::string& address);
+std::string CrashSupportAddress();
+
 // The application's lines for the report (its DescribeForCrashReport), copied now so that the
 // handler only reads prepared text.
 void SetCrashDescription(const std::string& lines);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "framework/fonts/font_files.h"
+#include "platform/font_files.h"
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/pixel_format.h"
@@ -81,7 +81,7 @@ SysFont::~SysFont() {
 }
 
 void SysFont::Open() {
-  std::optional<FontFile> file = FindFontFile(faceName_, bold_, italic_);
+  std::optional<platform::FontFile> file = platform::FindFontFile(faceName_, bold_, italic_);
   std::lock_guard<std::mutex> lock(TtfMutex());
   // Every font holds one count of SDL2_ttf's set-up; the destructor gives it back.
   ttfStarted_ = TTF_Init() == 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "framework/graphics/blend_mode.h"
@@ -34,12 +35,21 @@ class LockedSurface {
   uint8_t* pixels_;
 };
 
+// One span a row: the fill's span kernel when it has one, else the plot pixel by pixel.
+template <typename T, typename Plot>
+void FillRow(T* row, int n, const Plot& plot) {
+  if constexpr (std::is_same_v<Plot, PlotOpaque>) {
+    FillSpan(row, n, plot.value);
+  } else if constexpr (requires { BlendFillSpan(row, n, plot); }) {
+    BlendFillSpan(row, n, plot);
+  } else {
+    for (int i = 0; i < n; ++i) plot(row[i]);
+  }
+}
+
 template <typename T, typename Plot>
 void FillLoop(LockedSurface& s, const Rect& r, const Plot& plot) {
-  for (int y = r.y; y < r.y + r.height; ++y) {
-    T* row = SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), y) + r.x;
-    for (int i = 0; i < r.width; ++i) plot(row[i]);
-  }
+  for (int y = r.y; y < r.y + r.height; ++y) FillRow(SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), y) + r.x, r.width, plot);
 }
 
 // A fill with the plot that `make(channels)` builds for the surface's format.

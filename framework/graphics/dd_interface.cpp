@@ -103,13 +103,13 @@ void DDInterface::Cleanup() {
   if (display_) display_->Close();
 }
 
-bool DDInterface::Present() {
+bool DDInterface::PresentRows(int firstRow, int rowCount) {
   if (!initialised_ || !display_ || !screenImage_) return false;
   Surface* surface = screenImage_->GetSurface();
   if (!surface) return false;
   const uint8_t* pixels = surface->Lock();
   if (!pixels) return false;
-  const bool shown = display_->Present(pixels, surface->Pitch());
+  const bool shown = display_->PresentRows(pixels, surface->Pitch(), firstRow, rowCount);
   surface->Unlock();
   return shown;
 }

@@ -48,7 +48,10 @@ class DDInterface {
   DDResult Init(platform::Display* display, bool windowed);
   void Cleanup();
   // True when the frame reached the screen.
-  bool Present();
+  bool Present() { return PresentRows(0, -1); }
+  // The same when only rows firstRow .. firstRow + rowCount - 1 were drawn since the last present
+  // (rowCount 0: none, -1: all): only they are uploaded.
+  bool PresentRows(int firstRow, int rowCount);
 
   DDImage* GetScreenImage() const { return screenImage_.get(); }
   bool IsInitialised() const { return initialised_; }

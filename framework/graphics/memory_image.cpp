@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/graphics/blit_clip.h"
+#include "framework/graphics/display_converter.h"
 #include "framework/graphics/image_registry.h"
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/resample.h"
@@ -20,9 +21,6 @@ std::unique_ptr<T[]> CopyBuffer(const std::unique_ptr<T[]>& from, size_t count) 
   if (count) std::memcpy(to.get(), from.get(), count * sizeof(T));
   return to;
 }
-
-// The channel premultiplied by alpha, rounded, so that opaque pixels keep their value.
-inline uint32_t Premultiply(uint32_t c, uint32_t a) { return (c * a + 127) / 255; }
 
 }  // namespace
 
@@ -135,31 +133,23 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
   if (!p) return nullptr;
   const size_t n = PixelCount();
   auto out = std::make_unique<uint32_t[]>(n);
-  // Each channel's 256 values in the display's format, worked out once rather than per pixel.
-  uint32_t red[256], green[256], blue[256];
-  for (uint32_t v = 0; v < 256; ++v) {
-    red[v] = ChannelToMask(v, format.redMask);
-    green[v] = ChannelToMask(v, format.greenMask);
-    blue[v] = ChannelToMask(v, format.blueMask);
-  }
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t a = p[i] >> 24;
-    if (a == 0) {
-      out[i] = 0;
-      continue;
-    }
-    uint32_t r = p[i] & 0xFF, g = (p[i] >> 8) & 0xFF, b = (p[i] >> 16) & 0xFF;
-    if (a != 255) {
-      r = Premultiply(r, a);
-      g = Premultiply(g, a);
-      b = Premultiply(b, a);
-    }
-    out[i] = red[r] | green[g] | blue[b] | a << 24;
-  }
+  const DisplayConverter convert(format);
+  for (size_t i = 0; i < n; ++i) out[i] = convert(p[i]);
   displayPixels_ = std::move(out);
   displayFormat_ = format;
   return displayPixels_.get();
 }
+
+uint32_t* MemoryImage::BeginDisplayFormatWrite(const PixelFormat& format) {
+  DropSoftwareCaches();
+  GetPixelBuffer();
+  if (PixelCount() == 0) return nullptr;
+  displayPixels_ = std::make_unique<uint32_t[]>(PixelCount());
+  displayFormat_ = format;
+  return displayPixels_.get();
+}
+
+void MemoryImage::EndDisplayFormatWrite() { GetAlphaRuns(); }
 
 const uint8_t* MemoryImage::GetAlphaRuns() {
   if (alphaRuns_) return alphaRuns_.get();

@@ -41,6 +41,12 @@ class MemoryImage : public Image {
   // The same over the display-format pixels with the classes black and non-black.
   virtual const uint8_t* GetNativeRuns(const PixelFormat& format);
   virtual void InvalidateCaches();
+  // For pictures remade every frame: the caller writes the pixels (GetPixelBuffer) and their display
+  // values for `format` (DisplayConverter) together, so that nothing is converted again. Begin drops
+  // the caches and hands out the zeroed display-format buffer (null for an empty image); End builds the
+  // alpha runs. The pixels must not change otherwise in between.
+  uint32_t* BeginDisplayFormatWrite(const PixelFormat& format);
+  void EndDisplayFormatWrite();
   virtual void ScanTransparency();
   virtual void ForceTransparencyFlags(bool hasTransparency, bool hasTranslucency);
   // Frees the display-format pixels only. Safe to call from another thread than the one working on

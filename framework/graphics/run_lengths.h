@@ -2,6 +2,7 @@
 // Per-row run lengths: each pixel's byte tells how many pixels of its class follow from it to the end
 // of its run, itself included, at most 255; so a blit starting anywhere in a row can read the length
 // of the run it starts in.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,11 +16,12 @@ std::unique_ptr<uint8_t[]> BuildRunLengths(int width, int height, ClassOf classO
     const size_t start = static_cast<size_t>(row) * width;
     int count = 0;
     int previous = -1;
+    // Without branches on the pixels: pictures mix their classes too often for them to be guessed.
     for (int i = width - 1; i >= 0; --i) {
       const int cls = classOf(start + i);
-      count = (cls == previous) ? count + 1 : 1;
+      count = (cls == previous) * count + 1;
       previous = cls;
-      runs[start + i] = static_cast<uint8_t>(count > 255 ? 255 : count);
+      runs[start + i] = static_cast<uint8_t>(std::min(count, 255));
     }
   }
   return runs;

@@ -1,8 +1,9 @@
 #pragma once
-// The innermost loops of the software blits: one row span of display-format values (premultiplied,
-// alpha in the top byte) onto a surface row. The two common formats have kernels of their own that
-// are built for several processor generations and picked when the program starts; any other format
-// uses the templates directly.
+// The innermost loops of the software blits and fills: one row span of display-format values
+// (premultiplied, alpha in the top byte), of a keyed surface or of one colour onto a surface row. The
+// templates below are the reference: the two common formats (5-6-5 and 32-bit x8r8g8b8) have vector
+// kernels of their own (span_avx2.cpp) that give the very same pixels and are picked when the program
+// starts; any other format, or a processor without them, uses the templates.
 #include <cstdint>
 
 #include "framework/graphics/pixel_blend.h"
@@ -67,6 +68,31 @@ inline void AddSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, cons
   }
 }
 
+// Copies a span of surface values, leaving out those whose colour bits equal the key.
+template <typename T>
+inline void KeyedCopySpanT(T* __restrict d, const T* __restrict s, int n, uint32_t key, uint32_t colorMask) {
+  for (int i = 0; i < n; ++i)
+    if ((s[i] & colorMask) != key) d[i] = s[i];
+}
+
+// Sets a span to one surface value.
+template <typename T>
+inline void FillSpanT(T* d, int n, uint32_t value) {
+  for (int i = 0; i < n; ++i) d[i] = static_cast<T>(value);
+}
+
+// Blends one premultiplied colour over a span (the translucent fill).
+template <typename T, typename Ch>
+inline void BlendFillSpanT(T* d, int n, const PlotBlend<Ch>& plot) {
+  for (int i = 0; i < n; ++i) plot(d[i]);
+}
+
+void KeyedCopySpan(uint16_t* d, const uint16_t* s, int n, uint32_t key, uint32_t colorMask);
+void KeyedCopySpan(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t colorMask);
+void FillSpan(uint16_t* d, int n, uint32_t value);
+void FillSpan(uint32_t* d, int n, uint32_t value);
+void BlendFillSpan(uint16_t* d, int n, const PlotBlend<Channels565>& plot);
+void BlendFillSpan(uint32_t* d, int n, const PlotBlend<ChannelsXrgb>& plot);
 void BlendSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch);
 void BlendSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch);
 void TintSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint& t);
@@ -74,6 +100,8 @@ void TintSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tin
 void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t);
 void AddSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint* t);
 
+template <typename T, typename Ch>
+void BlendFillSpan(T* d, int n, const PlotBlend<Ch>& plot) { BlendFillSpanT(d, n, plot); }
 template <typename T, typename Ch>
 void BlendSpan(T* d, const uint32_t* sv, int n, const Ch& ch) { BlendSpanT(d, sv, n, ch); }
 template <typename T, typename Ch>

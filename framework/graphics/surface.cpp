@@ -4,6 +4,7 @@
 
 #include "framework/graphics/blit_clip.h"
 #include "framework/graphics/memory_image.h"
+#include "framework/graphics/span_kernels.h"
 
 namespace Vexa {
 
@@ -20,8 +21,7 @@ void CopyRows(const Surface& from, const uint8_t* src, uint8_t* dst, int dstPitc
       std::memcpy(d, s, sizeof(T) * c.source.width);
       continue;
     }
-    for (int i = 0; i < c.source.width; ++i)
-      if ((s[i] & colorMask) != *key) d[i] = s[i];
+    KeyedCopySpan(d, s, c.source.width, *key, colorMask);
   }
 }
 

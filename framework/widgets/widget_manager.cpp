@@ -264,10 +264,12 @@ bool WidgetManager::PaintDirtyWidgets() {
     if (w->dirty_ && w->visible_) {
       DrawWidget(target, w);
       ++drawn;
+      if (!overlaysPresent_) AddPainted(Rect(w->X(), w->Y(), w->Width(), w->Height()));
     }
   }
   if (anyOverlay && (drawn > 0 || overlayDirty || !overlaysPresent_)) {
     screen.DrawImage(BackCopy(width_, height_), 0, 0);
+    AddPainted(Rect(0, 0, width_, height_));
     for (Widget* w : order) {
       if (w->overlay_ && w->visible_) {
         DrawWidget(screen, w);
@@ -277,6 +279,25 @@ bool WidgetManager::PaintDirtyWidgets() {
   }
   overlaysPresent_ = anyOverlay;
   return drawn > 0;
+}
+
+void WidgetManager::AddPainted(const Rect& area) {
+  const Rect onScreen = area.Intersection(Rect(0, 0, width_, height_));
+  if (onScreen.IsEmpty()) return;
+  if (paintedArea_.IsEmpty()) {
+    paintedArea_ = onScreen;
+    return;
+  }
+  const int left = std::min(paintedArea_.x, onScreen.x), top = std::min(paintedArea_.y, onScreen.y);
+  const int right = std::max(paintedArea_.x + paintedArea_.width, onScreen.x + onScreen.width);
+  const int bottom = std::max(paintedArea_.y + paintedArea_.height, onScreen.y + onScreen.height);
+  paintedArea_ = Rect(left, top, right - left, bottom - top);
+}
+
+Rect WidgetManager::TakePaintedArea() {
+  const Rect painted = paintedArea_;
+  paintedArea_ = Rect();
+  return painted;
 }
 
 void WidgetManager::TickAllWidgets() {

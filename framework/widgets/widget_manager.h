@@ -52,6 +52,8 @@ class WidgetManager {
   // the base before it, when that one is still in the list.
   void BlockInputBelow(Widget* widget);
   bool PaintDirtyWidgets();
+  // The part of the screen image painted since the last call (empty when nothing was), and forgets it.
+  Rect TakePaintedArea();
   void TickAllWidgets();
   void ShowPopupWidget(Widget* widget);
   void ClosePopupWidget();
@@ -91,6 +93,7 @@ class WidgetManager {
   void KeepCursorOnTop(const Widget* added);
   void MoveCursorTo(int x, int y);
   void DrawWidget(Graphics& target, Widget* widget);
+  void AddPainted(const Rect& area);
   Image* BackCopy(int width, int height);
 
   VexaApp* app_;
@@ -98,6 +101,7 @@ class WidgetManager {
   std::unique_ptr<Image> backCopy_;
   ImageFactory backCopyFactory_;
   bool overlaysPresent_ = false;
+  Rect paintedArea_;
   int width_ = 0;
   int height_ = 0;
   Widget* popup_ = nullptr;

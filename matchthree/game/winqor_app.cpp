@@ -46,6 +46,7 @@ WinQorApp::WinQorApp() {
   productName_ = "Orvana";
   title_ = "Orvana " + productVersion_;
   registryPath_ = "Tessaly\\Orvana";
+  supportAddress_ = kDefaultSupportAddress;
   customCursors_ = false;
 }
 

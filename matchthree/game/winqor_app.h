@@ -79,6 +79,8 @@ class WinQorApp : public Vexa::VexaApp, public SavedGameHost, public ScreensHost
   void StartUpdateCheck() override;
   void ShowInstructions() override;
   void ShowHighScores() override;
+  // Dialog 12 after YES to "Continue Old Game?" found the file unreadable: the fresh board stays.
+  void ShowSavedGameUnreadable();
   void ShowNoWindowedMode() override;
   void OpenPromoPage() override;
   void OpenOptions();

@@ -1,5 +1,7 @@
 // The game's dialogs, the dispatch of every button click, the browser and the update check.
 
+#include <cstdio>
+
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/update_check_dialog.h"
 #include "framework/graphics/dd_image.h"
@@ -73,6 +75,11 @@ void WinQorApp::ShowNoWindowedMode() {
              "OK", Vexa::DIALOG_BUTTONS_FOOTER);
 }
 
+void WinQorApp::ShowSavedGameUnreadable() {
+  OpenDialog(dialog::kMessage, true, kSavedGameUnreadableTitle, kSavedGameUnreadableText, "OK",
+             Vexa::DIALOG_BUTTONS_FOOTER);
+}
+
 // --- buttons
 
 void WinQorApp::ButtonPushed(int) { PlaySoundOnce(sound::kMenuClick, 0); }
@@ -110,8 +117,12 @@ void WinQorApp::ButtonClicked(int id) {
     case 2000 + dialog::kContinueGame: {
       CloseDialog(dialog::kContinueGame);
       const SavedGameFile file = SavedGame();
-      if (board_) file.Continue(board_->Logic(), *this);
-      else file.Delete();
+      std::string error;
+      if (!board_) file.Delete();
+      else if (!file.Continue(board_->Logic(), *this, &error)) {
+        std::fprintf(stderr, "winqor: the saved game %s was not continued: %s\n", file.path().c_str(), error.c_str());
+        ShowSavedGameUnreadable();
+      }
       return;
     }
     case 3000 + dialog::kContinueGame:

@@ -2,9 +2,11 @@
 // initialisation, run loop and shutdown. The command line is not read.
 #include "framework/crash/crash_reporter.h"
 #include "matchthree/game/winqor_app.h"
+#include "platform/display_check.h"
 #include "platform/folders.h"
 
 int main() {
+  if (!platform::CanReachDisplay("winqor", platform::WindowToolkit::Sdl)) return 1;
   Vexa::CrashReporterOptions crash;
   crash.program = platform::ProgramName();  // the data folder is named after the program file
   // The build lays the crash viewer out in the tools folder beside the games' folders.

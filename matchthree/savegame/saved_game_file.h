@@ -16,6 +16,10 @@ inline constexpr const char* kSavedGameFileName = "savegame.dat";
 inline constexpr const char* kSaveFailedTitle = "Game Not Saved";
 inline constexpr const char* kSaveFailedText =
     "Your game in progress could not be saved,\nso it cannot be continued next time.";
+// Told once when YES to "Continue Old Game?" finds the file refused; a new game starts instead.
+inline constexpr const char* kSavedGameUnreadableTitle = "Saved Game Unreadable";
+inline constexpr const char* kSavedGameUnreadableText =
+    "Your saved game could not be read,\nso a new game starts.";
 
 // What a continued game changes in the application.
 class SavedGameHost {

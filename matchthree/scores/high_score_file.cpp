@@ -27,14 +27,23 @@ bool HighScoreFile::Write(const HighScoreTables& tables, int32_t today) const {
   return platform::WriteFileAtomically(path_, EncodeHighScores(tables, today));
 }
 
-KeptHighScores::KeptHighScores(std::string folder, std::function<void(const std::string&)> reportFailure,
-                               int32_t today)
-    : file_(std::move(folder)), reportFailure_(std::move(reportFailure)), today_(today) {
+std::string HighScoreWriteFailedText(const std::string& supportAddress) {
+  std::string text = "Failed to create high score file!\nPlease report this problem";
+  if (!supportAddress.empty()) text += " to " + supportAddress;
+  return text;
+}
+
+KeptHighScores::KeptHighScores(std::string folder, std::string supportAddress,
+                               std::function<void(const std::string&)> reportFailure, int32_t today)
+    : file_(std::move(folder)),
+      supportAddress_(std::move(supportAddress)),
+      reportFailure_(std::move(reportFailure)),
+      today_(today) {
   tables = file_.Read(today_);
 }
 
 KeptHighScores::~KeptHighScores() {
-  if (!file_.Write(tables, today_) && reportFailure_) reportFailure_(kHighScoreWriteFailedText);
+  if (!file_.Write(tables, today_) && reportFailure_) reportFailure_(HighScoreWriteFailedText(supportAddress_));
 }
 
 }  // namespace winqor

@@ -9,10 +9,10 @@
 namespace winqor {
 
 inline constexpr const char* kHighScoreFileName = "hiscores.dat";
-// The fatal-error box's text when the file cannot be written.
-inline constexpr const char* kHighScoreWriteFailedText =
-    "Failed to create high score file!\n"
-    "Please report this problem to support@tessaly.example";
+// The maker's support address where the settings give none (setting SupportAddress).
+inline constexpr const char* kDefaultSupportAddress = "support@tessaly.example";
+// The fatal-error box's text when the file cannot be written, naming the support address.
+std::string HighScoreWriteFailedText(const std::string& supportAddress);
 
 class HighScoreFile {
  public:
@@ -34,11 +34,11 @@ class HighScoreFile {
 
 // The tables of one high-score screen: read from the file when it opens, written back stamped with
 // the day when it goes away, changed or not. A failed write is reported through `reportFailure`
-// with kHighScoreWriteFailedText (the application's "FATAL ERROR" box); the program goes on.
+// with HighScoreWriteFailedText (the application's "FATAL ERROR" box); the program goes on.
 class KeptHighScores {
  public:
-  KeptHighScores(std::string folder, std::function<void(const std::string&)> reportFailure,
-                 int32_t today = TodayStamp());
+  KeptHighScores(std::string folder, std::string supportAddress,
+                 std::function<void(const std::string&)> reportFailure, int32_t today = TodayStamp());
   KeptHighScores(const KeptHighScores&) = delete;
   KeptHighScores& operator=(const KeptHighScores&) = delete;
   ~KeptHighScores();
@@ -47,6 +47,7 @@ class KeptHighScores {
 
  private:
   HighScoreFile file_;
+  std::string supportAddress_;
   std::function<void(const std::string&)> reportFailure_;
   int32_t today_;
 };

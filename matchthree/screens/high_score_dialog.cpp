@@ -11,7 +11,7 @@ HighScoreDialog::HighScoreDialog(ScreensHost& host)
     : Dialog(host.Picture(kPictureDialogBox), host.Picture(kPictureDialogButton), kHighScoreDialogId, true,
              "HIGH SCORES", "", "DONE", Vexa::DIALOG_BUTTONS_FOOTER),
       host_(host),
-      kept_(host.App().DataFolder(), [&host](const std::string& text) { host.App().ShowFatalError(text); }) {
+      kept_(host.App().DataFolder(), host.App().SupportAddress(), [&host](const std::string& text) { host.App().ShowFatalError(text); }) {
   AssignButtonLabelFont(host.TextFont());
   AssignMessageFont(host.TextFont());
   AssignTitleFont(host.TitleFont());

@@ -36,7 +36,7 @@ HighScoreWidget::HighScoreWidget(ScreensHost& host, const FinishedGame& game,
     : host_(host),
       game_(game),
       drawBoard_(std::move(drawBoard)),
-      kept_(host.App().DataFolder(), [&host](const std::string& text) { host.App().ShowFatalError(text); }),
+      kept_(host.App().DataFolder(), host.App().SupportAddress(), [&host](const std::string& text) { host.App().ShowFatalError(text); }),
       flow_(*this, kept_.tables, game.mode, game.score),
       playAgainLink_(std::make_unique<Vexa::HyperlinkWidget>(0, this)),
       tip_(GameOverTip(tipIndex)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -143,6 +144,25 @@ TEST(AudioModule, BytesThatAreNoModuleAreRefused) {
   EXPECT_FALSE(MakeModuleStream(std::string(5000, 'x')));
   std::string cut = TestModule().substr(0, 600);
   EXPECT_FALSE(MakeModuleStream(cut));
+}
+
+// On a machine without a sound card ALSA's own error lines stay off stderr; the program says once
+// that it plays without sound.
+TEST(AudioSdl, WithoutASoundCardOneLineSaysSoAndAlsaStaysQuiet) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::testing::internal::CaptureStderr();
+  auto first = OpenAudioDevice();
+  const bool audible = first->IsAudible();
+  first.reset();
+  if (!audible) first = OpenAudioDevice();
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (audible) GTEST_SKIP() << "this machine has a sound card";
+  EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
+  const std::string said = "playing without sound\n";
+  ASSERT_NE(written.find(said), std::string::npos) << written;
+  EXPECT_EQ(written.find(said), written.rfind(said)) << "said once: " << written;
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
 }
 
 // Through SDL's dummy driver (the test main sets it): the device opens, plays and ends voices.

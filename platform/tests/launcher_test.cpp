@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "child_process.h"
 #include "platform/files.h"
 #include "temp_folder.h"
 
@@ -58,6 +59,31 @@ TEST(Launcher, StartsTheOpenerWithOneArgumentAndNoShell) {
   setenv("GAMES_OPENER", (dir / "no-such-opener").c_str(), 1);
   platform::SystemLauncher missing({dir.path()});
   EXPECT_FALSE(missing.Open("https://example.org/"));
+  unsetenv("GAMES_OPENER");
+}
+
+// The opener's end is seen at once, and it is reaped: no defunct child stays behind.
+TEST(Launcher, TellsHowTheOpenerEndedAndLeavesNoDefunctChild) {
+  TempFolder dir;
+  struct Case {
+    const char* script;
+    platform::OpenerState ended;
+  } cases[] = {{"exit 0", platform::OpenerState::Succeeded},
+               {"exit 3", platform::OpenerState::Failed},
+               {"kill -9 $$", platform::OpenerState::Failed}};
+  for (const Case& c : cases) {
+    const std::string opener = dir / "opener";
+    ASSERT_TRUE(platform::WriteFileAtomically(opener, std::string("#!/bin/sh\n") + c.script + "\n"));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    setenv("GAMES_OPENER", opener.c_str(), 1);
+    platform::SystemLauncher launcher({dir.path()});
+    EXPECT_EQ(launcher.LastOpenerState(), platform::OpenerState::None);
+    ASSERT_TRUE(launcher.Open("https://example.org/"));
+    for (int i = 0; i < 100 && launcher.LastOpenerState() == platform::OpenerState::Running; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(launcher.LastOpenerState(), c.ended) << c.script;
+    EXPECT_EQ(DefunctChildren(), 0) << c.script;
+  }
   unsetenv("GAMES_OPENER");
 }
 

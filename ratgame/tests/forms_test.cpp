@@ -2,6 +2,7 @@
 // the forms' timers on that clock: the splash, a hit and a miss, the shop, the end of phase 2,
 // the record entry and the exit. The driver of the timers on the real clock is checked apart.
 #include <QApplication>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -84,6 +85,25 @@ void Pump(platform::FakeClock& clock, TimerSchedule& timers, uint32_t ms) {
     timers.RunDue();
     QCoreApplication::processEvents();
   }
+}
+
+// The credits form's rat picture fills its 82 x 48 box; the rat is drawn inside it with a margin,
+// so nothing is cut at the box's edges.
+TEST(FormsTest, TheCreditsRatKeepsClearOfItsPicturesEdges) {
+  const QImage rat(QString(QUIRAPO_PROGRAM_DIR) + "/Figuras/rato.png");
+  ASSERT_EQ(rat.size(), QSize(82, 48));
+  constexpr int kMargin = 2;
+  int touching = 0, drawn = 0;
+  for (int y = 0; y < rat.height(); ++y) {
+    for (int x = 0; x < rat.width(); ++x) {
+      const bool edge = x < kMargin || y < kMargin || x >= rat.width() - kMargin || y >= rat.height() - kMargin;
+      const int alpha = qAlpha(rat.pixel(x, y));
+      touching += edge && alpha != 0;
+      drawn += alpha != 0;
+    }
+  }
+  EXPECT_EQ(touching, 0);
+  EXPECT_GT(drawn, 82 * 48 / 4) << "the rat still fills most of its picture";
 }
 
 TEST(FormsTest, SplashShotShopRecordAndExit) {

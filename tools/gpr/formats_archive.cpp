@@ -19,7 +19,8 @@ bool FormatFromName(const std::string& name, Format& format) {
     const char* name;
     Format format;
   } names[] = {{"archive", Format::Archive},   {"classlist", Format::ClassList}, {"component", Format::Components},
-               {"levelset", Format::LevelSet}, {"datastream", Format::DataStream}};
+               {"levelset", Format::LevelSet}, {"datastream", Format::DataStream},
+               {"interface", Format::Interface}, {"listwave", Format::ListWave}};
   for (const auto& n : names) {
     if (name == n.name) {
       format = n.format;
@@ -32,6 +33,8 @@ bool FormatFromName(const std::string& name, Format& format) {
 Format DetectFormat(const std::string& b) {
   if (b.size() >= 8 && b.compare(4, 4, "\x03GPR") == 0) return Format::Archive;
   if (b.size() >= 5 && b.compare(0, 5, std::string("GP_R\0", 5)) == 0) return Format::ClassList;
+  if (b.size() >= 12 && b.compare(0, 4, "\x03ZQK") == 0 && gp::LoadI32(reinterpret_cast<const uint8_t*>(b.data()) + 8) == 1)
+    return Format::Interface;
   if (b.size() >= 4 && b.compare(0, 4, "\x03ZQK") == 0) return Format::LevelSet;
   if (b.size() >= 8 && (b.compare(0, 8, std::string("\x10\0\0\0\x03ZQK", 8)) == 0 ||
                         b.compare(0, 4, std::string("\x18\0\0\0", 4)) == 0))
@@ -46,6 +49,8 @@ std::string Pack(Format format, const std::string& source, const std::string& fo
     case Format::Components: return PackComponents(source);
     case Format::LevelSet: return PackLevelSet(source);
     case Format::DataStream: return PackDataStream(source);
+    case Format::Interface: return PackInterface(source);
+    case Format::ListWave: return PackListWave(source);
   }
   return {};
 }
@@ -57,6 +62,8 @@ std::string Dump(Format format, const std::string& bytes) {
     case Format::Components: return DumpComponents(bytes);
     case Format::LevelSet: return DumpLevelSet(bytes);
     case Format::DataStream: return DumpDataStream(bytes);
+    case Format::Interface: return DumpInterface(bytes);
+    case Format::ListWave: return DumpListWave(bytes);
   }
   return {};
 }
@@ -79,6 +86,27 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// The source's lines with every "include" line replaced by the lines of the file it names (a
+// file of the same folder, resolved there too); `depth` stops include loops.
+void ExpandIncludes(const std::string& source, const std::string& folder, int depth, std::vector<Line>& out,
+                    std::vector<std::string>& folders) {
+  for (Line& line : Tokenize(source)) {
+    if (!line.tokens.empty() && line.tokens[0].kind == Token::Word && line.tokens[0].text == "include") {
+      TokenReader r(line);
+      r.Word();
+      std::string path;
+      std::string name = r.Text();
+      r.ExpectEnd();
+      if (depth >= 8) r.Fail("includes nested too deeply");
+      std::string included = ReadReferenced(folder, name, r, &path);
+      ExpandIncludes(included, FolderOf(path), depth + 1, out, folders);
+      continue;
+    }
+    out.push_back(std::move(line));
+    folders.push_back(folder);
+  }
+}
+
 }  // namespace
 
 std::string PackArchive(const std::string& source, const std::string& folder) {
@@ -87,7 +115,12 @@ std::string PackArchive(const std::string& source, const std::string& folder) {
   bool convert = false;
   platform::CodePage cp = platform::CodePage::Cp1252;
   std::string collection;
-  for (const Line& line : Tokenize(source)) {
+  std::vector<Line> lines;
+  std::vector<std::string> folders;
+  ExpandIncludes(source, folder, 0, lines, folders);
+  for (size_t at = 0; at < lines.size(); ++at) {
+    const Line& line = lines[at];
+    const std::string& here = folders[at];
     TokenReader r(line);
     std::string key = r.Word();
     if (key == "covered") {
@@ -113,16 +146,18 @@ std::string PackArchive(const std::string& source, const std::string& folder) {
         data = Int32Bytes(static_cast<int32_t>(r.Integer()));
       } else if (kind == "hex") {
         data = FromHex(r.Text(), line.number);
+      } else if (kind == "int32s") {
+        data = Int32List(r);
       } else if (kind == "bytes") {
         data = r.Text();
       } else if (kind == "file" || kind == "prefixed") {
-        data = ReadReferenced(folder, r.Text(), r);
+        data = ReadReferenced(here, r.Text(), r);
         if (kind == "prefixed") data = Int32Bytes(static_cast<int32_t>(data.size())) + data;
       } else {
         Format format;
         if (!FormatFromName(kind, format) || format == Format::Archive) r.Fail("unknown item kind '" + kind + "'");
         std::string path;
-        std::string nested = ReadReferenced(folder, r.Text(), r, &path);
+        std::string nested = ReadReferenced(here, r.Text(), r, &path);
         data = Pack(format, nested, FolderOf(path));
         if (format == Format::LevelSet) relocate = RebaseLevelSet;
       }
@@ -142,7 +177,8 @@ std::string DumpArchive(const std::string& bytes) {
   // Item extents: from an item's position to the next position in the file (directories and
   // items alike), the last item up to the four closing bytes.
   struct Entry {
-    std::string collection, item;
+    int32_t rootIndex;
+    std::string item;
     int32_t position;
   };
   std::vector<Entry> entries;
@@ -155,7 +191,7 @@ std::string DumpArchive(const std::string& bytes) {
     if (!items || items->Status() < 0) throw std::runtime_error("archive: collection " + c.name + " is damaged");
     if (archive.Root().Find(c.name) != &c) throw std::runtime_error("archive: two collections named " + c.name);
     for (int32_t k = 0; k < items->Count(); ++k) {
-      entries.push_back({c.name, items->Item(k).name, items->Item(k).position});
+      entries.push_back({i, items->Item(k).name, items->Item(k).position});
       starts.push_back(items->Item(k).position);
     }
   }
@@ -164,35 +200,28 @@ std::string DumpArchive(const std::string& bytes) {
   std::ostringstream out;
   out << "# archive: collections and their items in file order\n";
   out << "covered " << covered << '\n';
-  std::string current;
-  bool first = true;
-  for (const Entry& e : entries) {
-    if (first || e.collection != current) {
-      out << "collection " << Quote(e.collection) << '\n';
-      current = e.collection;
-      first = false;
-    }
-    auto next = std::upper_bound(starts.begin(), starts.end(), e.position);
-    int64_t stop = next == starts.end() ? end : *next;
-    if (e.position < 0 || stop < e.position || stop > static_cast<int64_t>(bytes.size()))
-      throw std::runtime_error("archive: item " + e.item + " lies outside the file");
-    std::string data = bytes.substr(static_cast<size_t>(e.position), static_cast<size_t>(stop - e.position));
-    out << "item " << Quote(e.item) << ' ';
-    int32_t length = data.size() >= 4 ? gp::LoadI32(reinterpret_cast<const uint8_t*>(data.data())) : -1;
-    if (data.size() == 4) {
-      out << "int32 " << length;
-    } else if (length >= 0 && static_cast<size_t>(length) == data.size() - 4) {
-      out << "string " << Quote(data.substr(4));
-    } else {
-      out << "hex " << Quote(ToHex(data));
-    }
-    out << '\n';
-  }
-  // Collections without items still appear.
+  // Collections in root order (an empty one too), each with its items in file order.
+  size_t next = 0;
   for (int32_t i = 0; i < root.Count(); ++i) {
-    bool listed = false;
-    for (const Entry& e : entries) listed = listed || e.collection == root.Item(i).name;
-    if (!listed) out << "collection " << Quote(root.Item(i).name) << '\n';
+    out << "collection " << Quote(root.Item(i).name) << '\n';
+    for (; next < entries.size() && entries[next].rootIndex == i; ++next) {
+      const Entry& e = entries[next];
+      auto after = std::upper_bound(starts.begin(), starts.end(), e.position);
+      int64_t stop = after == starts.end() ? end : *after;
+      if (e.position < 0 || stop < e.position || stop > static_cast<int64_t>(bytes.size()))
+        throw std::runtime_error("archive: item " + e.item + " lies outside the file");
+      std::string data = bytes.substr(static_cast<size_t>(e.position), static_cast<size_t>(stop - e.position));
+      out << "item " << Quote(e.item) << ' ';
+      int32_t length = data.size() >= 4 ? gp::LoadI32(reinterpret_cast<const uint8_t*>(data.data())) : -1;
+      if (data.size() == 4) {
+        out << "int32 " << length;
+      } else if (length >= 0 && static_cast<size_t>(length) == data.size() - 4) {
+        out << "string " << Quote(data.substr(4));
+      } else {
+        out << "hex " << Quote(ToHex(data));
+      }
+      out << '\n';
+    }
   }
   return out.str();
 }

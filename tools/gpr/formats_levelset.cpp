@@ -123,12 +123,7 @@ std::string PackLevelSet(const std::string& source) {
     TokenReader r(line);
     std::string key = r.Word();
     if (key == "header") {
-      std::string signature = r.TextField("signature");
-      int32_t version = static_cast<int32_t>(r.IntegerField("version"));
-      std::string caption = r.TextField("caption");
-      std::string classList = r.TextField("classlist");
-      std::string companion = r.TextField("companion");
-      header = gp::TLevelHeader::Make(signature, version, caption, classList, companion);
+      header = ParseHeaderLine(r);
     } else if (key == "interface") {
       ui.name = r.TextField("name");
       ui.hudFlag = static_cast<uint8_t>(r.IntegerField("hud"));
@@ -254,9 +249,7 @@ std::string DumpLevelSet(const std::string& bytes) {
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
 
   std::ostringstream out;
-  out << "header signature " << Quote(header.Signature()) << " version " << header.Version() << " caption "
-      << Quote(header.Caption()) << " classlist " << Quote(header.ClassListFile()) << " companion "
-      << Quote(header.CompanionArchive()) << '\n';
+  out << HeaderLine(header);
   out << "interface name " << Quote(ui.name) << " hud " << int(ui.hudFlag) << " unused1 " << int(ui.unused1) << " x "
       << ui.x << " y " << ui.y << " width " << ui.width << " height " << ui.height << " unused2 " << ui.unused2 << '\n';
   for (const auto& p : ui.panels) PrintPanel(out, p, 0);
@@ -315,7 +308,13 @@ std::string PackDataStream(const std::string& source) {
       head.checkFlag = static_cast<uint8_t>(r.IntegerField("check"));
       bool given = !r.AtEnd() && r.Peek().text == "checkvalue";
       int32_t stored = given ? static_cast<int32_t>(r.IntegerField("checkvalue")) : 0;
-      std::string data = r.TextField("data");
+      std::string data;
+      if (!r.AtEnd() && r.Peek().text == "int32s") {
+        r.Word();
+        data = Int32List(r);
+      } else {
+        data = r.TextField("data");
+      }
       head.dataSize = static_cast<int32_t>(data.size());
       head.checkValue = given ? stored : head.checkFlag ? gp::ComputeCheckValue(data) : 0;
       auto bytes = gp::EncodeHead(head);

@@ -1,5 +1,6 @@
-// gprdump [format] <file>: prints a stored archive, class list, component records, level set
-// or data stream as the text source gprpack reads. Without a format it is told by the file's
+// gprdump [format] <file>: prints a stored archive, class list, component records, level set,
+// data stream, interface description or sound list (listwave, which must be named) as the text
+// source gprpack reads. Without a format it is told by the file's
 // signature.
 #include <cstdio>
 #include <exception>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
   gpr::Format format{};
   bool given = argc == 3;
   if ((argc != 2 && argc != 3) || (given && !gpr::FormatFromName(argv[1], format))) {
-    std::fprintf(stderr, "usage: gprdump [archive|classlist|component|levelset|datastream] <file>\n");
+    std::fprintf(stderr, "usage: gprdump [archive|classlist|component|levelset|datastream|interface|listwave] <file>\n");
     return 2;
   }
   const char* path = argv[argc - 1];

@@ -1,6 +1,7 @@
 // gprpack <format> <source> <output>: packs a text source into an archive, a class list,
-// component records, a level set or a data stream. Formats: archive, classlist, component,
-// levelset, datastream.
+// component records, a level set, a data stream, an interface description or a sound list.
+// Formats: archive, classlist, component,
+// levelset, datastream, interface, listwave.
 #include <cstdio>
 #include <exception>
 
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
   gpr::Format format;
   if (argc != 4 || !gpr::FormatFromName(argv[1], format)) {
-    std::fprintf(stderr, "usage: gprpack archive|classlist|component|levelset|datastream <source> <output>\n");
+    std::fprintf(stderr, "usage: gprpack archive|classlist|component|levelset|datastream|interface|listwave <source> <output>\n");
     return 2;
   }
   std::string sourcePath = argv[2];

@@ -189,4 +189,20 @@ std::string FormatReal(double value) {
   return text;
 }
 
+std::string Int32List(TokenReader& r) {
+  if (r.AtEnd() || r.Next().kind != Token::Open) r.Fail("'[' expected");
+  std::string bytes;
+  while (true) {
+    if (r.AtEnd()) r.Fail("']' expected");
+    if (r.Peek().kind == Token::Close) {
+      r.Next();
+      return bytes;
+    }
+    int64_t v = r.Integer();
+    if (v < INT32_MIN || v > UINT32_MAX) r.Fail("a value outside 32 bits");
+    uint32_t u = static_cast<uint32_t>(v);
+    for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<char>((u >> (8 * k)) & 0xff));
+  }
+}
+
 }  // namespace gpr

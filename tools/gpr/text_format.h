@@ -60,6 +60,9 @@ class TokenReader {
   size_t at_ = 0;
 };
 
+// "[ n n ... ]": int32 values, stored little-endian one after another.
+std::string Int32List(TokenReader& reader);
+
 // "%.17g": enough digits to read a double back exactly.
 std::string FormatReal(double value);
 

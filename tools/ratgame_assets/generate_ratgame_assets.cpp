@@ -264,11 +264,15 @@ QImage Icon() {
   return image;
 }
 
+// The credits form's rat, as large as its 82 x 48 picture allows with a margin all round, so
+// that its tail and whiskers are not cut at the picture's edges.
 QImage BigRat() {
-  QImage image = Blank(82, 48);
+  constexpr double kWidth = 82, kHeight = 48, kMargin = 4;
+  constexpr double kScale = (kWidth - 2 * kMargin) / 41;  // the rat's box is 41 x 20
+  QImage image = Blank(static_cast<int>(kWidth), static_cast<int>(kHeight));
   QPainter p(&image);
-  p.translate(0, 4);
-  p.scale(2.0, 2.0);
+  p.translate(kMargin, (kHeight - 20 * kScale) / 2);
+  p.scale(kScale, kScale);
   DrawRat(p, false);
   return image;
 }

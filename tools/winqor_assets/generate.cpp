@@ -1,5 +1,6 @@
 #include "tools/winqor_assets/generate.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,7 +47,35 @@ struct FontJob {
   int pad, tighten;
 };
 
+// The strip at the job's size, or smaller until every boxed text of the strip fits its box.
+FontStrip FittingStrip(const FontJob& job) {
+  for (int size = job.pixelSize;; --size) {
+    FontStrip strip = MakeFontStrip(*job.face, size, job.style, job.pad, job.tighten);
+    const bool fits = std::all_of(BoxedTexts().begin(), BoxedTexts().end(), [&](const BoxedText& boxed) {
+      return boxed.picture != job.picture || MeasureStripText(strip.description, boxed.text) <= boxed.boxWidth;
+    });
+    if (fits || size <= 8) return strip;
+  }
+}
+
 }  // namespace
+
+const std::vector<BoxedText>& BoxedTexts() {
+  // afont1 (3): the game-over screen's link box and score band, and the titles of the 316-pixel
+  // dialogs inside their insets; mainfont1 (4): the options dialog's buttons (418 wide).
+  static const std::vector<BoxedText> texts{
+      {3, "CLICK HERE TO PLAY AGAIN", 286},
+      {3, "HIGH SCORES", 434},
+      {3, "Continue Old Game?", 268},
+      {3, "Saved Game Unreadable", 268},
+      {3, "No Windowed Mode", 268},
+      {3, "Update Check Failed", 268},
+      {4, "Check for Updates", 119},
+      {4, "High Scores", 119},
+      {4, "Click Here to Try Zephrane", 370},
+  };
+  return texts;
+}
 
 std::string DifficultyFile() {
   // Normal mode: points, points per level, multiplier, multiplier per level; the same for the
@@ -91,7 +120,7 @@ bool GenerateAll(const std::string& folder, std::string* error) {
       {31, bold.get(), 50, FontStyle(3, {0.8f, 0.8f, 0.8f, 1}, 3, 2), 6, 6},            // overfont2
   };
   for (const FontJob& job : fontJobs) {
-    const FontStrip strip = MakeFontStrip(*job.face, job.pixelSize, job.style, job.pad, job.tighten);
+    const FontStrip strip = FittingStrip(job);
     if (!picture(job.picture, strip.strip)) return false;
     const fs::path description =
         root / "data" / (std::string(winqor::kPictureNames[static_cast<size_t>(job.picture)]) + ".txt");

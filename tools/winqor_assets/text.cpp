@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 
 namespace winqor_assets {
 
@@ -200,6 +201,20 @@ FontStrip MakeFontStrip(FontFace& face, int pixelSize, const TextStyle& style, i
     out.description += std::string(1, static_cast<char>(cell.ch)) + " " + std::to_string(cell.picture.Width()) + "\n";
   }
   return out;
+}
+
+int MeasureStripText(const std::string& description, const std::string& text) {
+  std::istringstream in(description);
+  int widths[256] = {};
+  int space = 0, ascent = 0;
+  in >> space >> ascent;
+  widths[static_cast<unsigned char>(' ')] = space;
+  char ch;
+  int width;
+  while (in >> ch >> width) widths[static_cast<unsigned char>(ch)] = width;
+  int total = 0;
+  for (char c : text) total += widths[static_cast<unsigned char>(c)];
+  return total;
 }
 
 }  // namespace winqor_assets

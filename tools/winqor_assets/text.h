@@ -63,4 +63,8 @@ struct FontStrip {
 };
 FontStrip MakeFontStrip(FontFace& face, int pixelSize, const TextStyle& style, int pad, int tighten);
 
+// The width of `text` drawn with a strip of this description, as the game's image font measures
+// it (a character without a glyph counts 0).
+int MeasureStripText(const std::string& description, const std::string& text);
+
 }  // namespace winqor_assets

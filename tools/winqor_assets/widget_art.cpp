@@ -23,11 +23,12 @@ void DrawCursorShape(Canvas& c, const std::function<float(float, float)>& sd, co
 
 }  // namespace
 
+// The body is opaque: dialogs open over other dialogs, whose text must not show through.
 Canvas MakeDialogBox() {
   Canvas c(96, 96);
   const RectF inner{6, 6, 84, 84};
   c.FillShape([&](float x, float y) { return SdRoundRect(x, y, inner.x, inner.y, inner.w, inner.h, 12); },
-              Rgba{0.06f, 0.04f, 0.2f, 0.93f});
+              Rgba{0.06f, 0.04f, 0.2f, 1});
   // A lighter band just inside the border, even along every edge so that the cells tile.
   c.Paint([&](float x, float y) {
     const float d = SdRoundRect(x, y, inner.x, inner.y, inner.w, inner.h, 12);

@@ -136,3 +136,16 @@ TEST_F(WelcomeBitmap, KeepsTheActivationAndHandsItBackAtTheEnd) {
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::activeWindow(), &dialog);
 }
+
+// Where no window manager keeps it above, the main dialog shown after the popup would cover it: the
+// popup raises itself above every window of the program shown while it lives.
+TEST_F(WelcomeBitmap, StaysAboveTheProgramsWindowsShownAfterIt) {
+  CreateWelcomeBitmap(qApp, 1, Picture(40, 40));
+  QWidget* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  QWidget dialog;
+  dialog.resize(200, 100);
+  dialog.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(popup->property("raisedAbove").value<QObject*>(), &dialog);
+}

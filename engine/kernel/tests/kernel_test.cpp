@@ -322,12 +322,12 @@ TEST(Kernel, ScrollCommandsSetTheCursorKind) {
 TEST(Kernel, SoundCommands) {
   KernelFixture f;
   auto* owner = f.Spawn(0, 62, "ball");
-  f.kernel->SoundState().scaleX = 0.5f;
+  f.kernel->SoundState().scaleX = 0.5f;  // the sound device maps positions, not the command line
   f.kernel->CommandLine().PostSound(3, owner, 1, 0, 1, 20, 40);
   f.kernel->CommandLine().PostObjectSound(owner, owner, 1, 1, 1, 0, 0);  // play, looping
   f.kernel->Tick();
   EXPECT_EQ(f.log.Matching("sound"),
-            (std::vector<std::string>{"sound n62:3 at 20.000000,0.000000,0.000000", "sound n62:3 play",
+            (std::vector<std::string>{"sound n62:3 at 40.000000,20.000000,0.000000", "sound n62:3 play",
                                       "sound o62:ball loop 1", "sound o62:ball at 0.000000,0.000000,0.000000",
                                       "sound o62:ball play"}));
   EXPECT_EQ(f.log.Count("ball remembers sound"), 1u);

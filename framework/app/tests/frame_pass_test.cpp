@@ -116,6 +116,46 @@ TEST(FramePass, AnUnchangedScreenIsPresentedOnceASecond) {
   app.GetWidgetManager()->RemoveWidget(&dot);
 }
 
+TEST(FramePass, OnlyTheRowsDrawnSinceTheLastPresentAreUploaded) {
+  TempDir dir;
+  TestApp app(dir.path());
+  app.Init();
+  app.LoopRunning() = true;
+  class Box : public Vexa::Widget {};
+  Box low, high;
+  low.Resize(10, 300, 40, 49);
+  high.Resize(600, 20, 30, 10);
+  app.GetWidgetManager()->AddWidget(&low);
+  app.RepaintScreen();
+  ASSERT_EQ(app.fakeDisplay->PresentCount(), 1);
+  EXPECT_EQ(app.fakeDisplay->LastRowCount(), 480) << "the first frame is uploaded whole";
+  low.MarkDirty();
+  app.RepaintScreen();
+  EXPECT_EQ(app.fakeDisplay->LastFirstRow(), 300);
+  EXPECT_EQ(app.fakeDisplay->LastRowCount(), 49);
+  // Two widgets drawn in one pass: the band that holds both.
+  app.GetWidgetManager()->AddWidget(&high);
+  low.MarkDirty();
+  app.RepaintScreen();
+  EXPECT_EQ(app.fakeDisplay->LastFirstRow(), 20);
+  EXPECT_EQ(app.fakeDisplay->LastRowCount(), 349 - 20);
+  // Nothing drawn: the once-a-second present uploads nothing.
+  app.clock.Advance(1000);
+  app.RepaintScreen();
+  EXPECT_EQ(app.fakeDisplay->PresentCount(), 4);
+  EXPECT_EQ(app.fakeDisplay->LastRowCount(), 0);
+  // A frame that did not reach the screen: the next one goes up whole.
+  app.fakeDisplay->SetPresentResult(false);
+  low.MarkDirty();
+  app.RepaintScreen();
+  app.fakeDisplay->SetPresentResult(true);
+  low.MarkDirty();
+  app.RepaintScreen();
+  EXPECT_EQ(app.fakeDisplay->LastRowCount(), 480);
+  app.GetWidgetManager()->RemoveWidget(&low);
+  app.GetWidgetManager()->RemoveWidget(&high);
+}
+
 TEST(FramePass, ShutdownRequestedFromAnotherThreadEndsThePass) {
   TempDir dir;
   TestApp app(dir.path());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/app/image_utils.h"
+#include "framework/crash/crash_reporter.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget_manager.h"
@@ -73,6 +74,47 @@ TEST_F(SettingsFixture, WithoutARegistryPathNothingIsReadOrWritten) {
   EXPECT_FALSE(app.ShouldCheckForUpdates());
   app.LastUpdateCheckTime() -= 604801;
   EXPECT_TRUE(app.ShouldCheckForUpdates());
+}
+
+TEST_F(SettingsFixture, TheSupportAddressSettingReachesTheCrashReporter) {
+  struct Case {
+    const char* stored;  // null: no value stored
+    std::string address;
+  } cases[] = {{nullptr, "default@maker.example"}, {"help@maker.example", "help@maker.example"}, {"", ""}};
+  for (const Case& c : cases) {
+    if (c.stored) Store().WriteString("SupportAddress", c.stored);
+    TestApp app(data.path(), "Tessaly\\Orvana");
+    app.SetDefaultSupportAddress("default@maker.example");
+    Vexa::SetCrashSupportAddress("stale");
+    app.LoadSettings();
+    EXPECT_EQ(app.SupportAddress(), c.address);
+    EXPECT_EQ(Vexa::CrashSupportAddress(), c.address);
+  }
+  Vexa::SetCrashSupportAddress("");
+}
+
+// The loop's statistics and the loading time are for the developer: a player's stderr stays
+// empty unless GAMES_DEBUG=1.
+TEST(DebugOutput, TheRunsStatisticsReachStderrOnlyWithGamesDebug) {
+  for (const char* debug : {static_cast<const char*>(nullptr), "0", "1"}) {
+    if (debug) setenv("GAMES_DEBUG", debug, 1);
+    else unsetenv("GAMES_DEBUG");
+    TempDir dir;
+    TestApp app(dir.path());
+    app.Init();
+    app.ShutdownRequested() = true;
+    ::testing::internal::CaptureStderr();
+    app.Start();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    if (debug && std::string(debug) == "1") {
+      EXPECT_NE(written.find("Seconds       = "), std::string::npos) << written;
+      EXPECT_NE(written.find("Screen Blt    = "), std::string::npos) << written;
+      EXPECT_NE(written.find("Resource Loading Time: "), std::string::npos) << written;
+    } else {
+      EXPECT_EQ(written, "") << (debug ? debug : "unset");
+    }
+  }
+  unsetenv("GAMES_DEBUG");
 }
 
 // The game's factory: plain dialogs that count their modal starts and ends.
@@ -150,6 +192,14 @@ TEST(OpenURL, PendingLaunchesAndTheBrowserWatch) {
     app.DrainInputQueue();
   }
   EXPECT_FALSE(app.OpeningURL());
+
+  // An opener that ended with an error ends the watch at the next timer message.
+  app.launcher->SetOpenerState(platform::OpenerState::Failed);
+  EXPECT_TRUE(app.OpenURL("https://example.org/c", false));
+  app.QueueInput(timer);
+  app.DrainInputQueue();
+  EXPECT_FALSE(app.OpeningURL());
+  app.launcher->SetOpenerState(platform::OpenerState::Running);
 
   EXPECT_FALSE(app.OpenURL("file:///etc/passwd", false)) << "the launcher refuses it";
   EXPECT_FALSE(app.OpeningURL());

@@ -39,6 +39,7 @@ class TestApp : public Vexa::VexaApp {
   bool& LoopRunning() { return loopRunning_; }
   bool LastRunEndedCleanly() const { return lastRunEndedCleanly_; }
   uint32_t& LastUpdateCheckTime() { return lastUpdateCheckTime_; }
+  void SetDefaultSupportAddress(const std::string& address) { supportAddress_ = address; }
 
   platform::FakeClock clock{100000};
   platform::FakeDisplay* fakeDisplay = nullptr;

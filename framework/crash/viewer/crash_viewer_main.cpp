@@ -13,19 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/crash/viewer/crash_apology.h"
 #include "framework/crash/viewer/crash_symbolizer.h"
 #include "platform/files.h"
-
-namespace {
-
-QString Apology(const std::string& support) {
-  return QString::fromStdString(
-      "An unexpected error has occured!  The information below will help us at Tessaly locate and fix the "
-      "problem. Please help us out by copying the text below and emailing it to us at " +
-      support + ".  Thank you.");
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string reportPath, support;
@@ -53,7 +43,7 @@ int main(int argc, char** argv) {
   window.setGeometry(64, 64, 400, 300);
   window.setFixedSize(400, 300);
 
-  auto* apology = new QPlainTextEdit(Apology(support), &window);
+  auto* apology = new QPlainTextEdit(QString::fromStdString(Vexa::CrashApology(support)), &window);
   apology->setReadOnly(true);
   apology->setFrameShape(QFrame::NoFrame);
   apology->setGeometry(8, 8, 384, 70);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/fonts/font_files.h"
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/surface.h"
@@ -10,29 +9,6 @@
 namespace {
 
 using Vexa::SysFont;
-
-TEST(FindFontFile, WindowsFacesMapToInstalledFonts) {
-  struct Case {
-    const char* face;
-    bool bold, italic;
-    const char* inPath;
-    bool fileBold, fileItalic;
-  } cases[] = {
-      {"Arial", false, false, "LiberationSans-Regular", false, false},
-      {"Arial", true, false, "LiberationSans-Bold", true, false},
-      {"Arial", true, true, "LiberationSans-BoldItalic", true, true},
-      {"Times New Roman", false, true, "LiberationSerif-Italic", false, true},
-      {"SansSerif", false, false, "DejaVuSans", false, false},
-      {"No Such Face", false, false, ".ttf", false, false},  // the default face
-  };
-  for (const auto& c : cases) {
-    auto file = Vexa::FindFontFile(c.face, c.bold, c.italic);
-    ASSERT_TRUE(file) << c.face;
-    EXPECT_NE(file->path.find(c.inPath), std::string::npos) << c.face << ": " << file->path;
-    EXPECT_EQ(file->bold, c.fileBold) << c.face;
-    EXPECT_EQ(file->italic, c.fileItalic) << c.face;
-  }
-}
 
 TEST(SysFont, MetricsFollowThePointSizeAt96Dpi) {
   SysFont twelve(nullptr, "Arial", 12);

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/dd_interface.h"
 #include "framework/graphics/graphics.h"
@@ -37,6 +43,33 @@ TEST(SdlDisplayTest, WindowedAndFullScreenFramesReachTheWindow) {
   display.ShowWindow();
   dd.Cleanup();
   EXPECT_FALSE(dd.Present());
+}
+
+// Under the dummy driver the software renderer draws into the window's own surface, which shows what
+// reached the screen.
+TEST(SdlDisplayTest, APresentOfABandUploadsOnlyItsRows) {
+  platform::SdlDisplay display;
+  ASSERT_TRUE(display.CreateWindow("test", true, 64, 64, 64, 48));
+  ASSERT_EQ(display.Open(true, 64, 48), platform::DisplayStatus::Ok);
+  ASSERT_EQ(display.Format().bitsPerPixel, 32);
+  std::vector<uint32_t> frame(64 * 48, 0x00FF0000);
+  ASSERT_TRUE(display.PresentRows(frame.data(), 64 * 4, 10, 5)) << "the first frame goes up whole";
+  std::fill(frame.begin(), frame.end(), 0x000000FF);
+  ASSERT_TRUE(display.PresentRows(frame.data(), 64 * 4, 10, 5));
+  SDL_Surface* shown = SDL_GetWindowSurface(display.Window());
+  ASSERT_NE(shown, nullptr);
+  auto shownAt = [&](int x, int y) {
+    uint32_t v;
+    std::memcpy(&v, static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+    uint8_t r, g, b;
+    SDL_GetRGB(v, shown->format, &r, &g, &b);
+    return std::array<int, 3>{r, g, b};
+  };
+  EXPECT_EQ(shownAt(3, 9), (std::array<int, 3>{255, 0, 0})) << "above the band: the first frame";
+  EXPECT_EQ(shownAt(3, 10), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(shownAt(60, 14), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(shownAt(3, 15), (std::array<int, 3>{255, 0, 0})) << "below the band";
+  EXPECT_TRUE(display.PresentRows(frame.data(), 64 * 4, 0, 0)) << "nothing to upload, shown again";
 }
 
 }  // namespace

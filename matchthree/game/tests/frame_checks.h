@@ -64,4 +64,23 @@ inline int ScorePixels(const Frame& f) {
   return n;
 }
 
+// Where the dark (text) pixels of a rectangle lie: their count and the outermost columns.
+struct InkExtent {
+  int count = 0, left = 1 << 30, right = -1;
+};
+inline InkExtent DarkInk(const Frame& f, int x0, int y0, int w, int h) {
+  InkExtent ink;
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint32_t p = f.At(x, y);
+      if ((p & 0xFF) < 70 && ((p >> 8) & 0xFF) < 70 && ((p >> 16) & 0xFF) < 70) {
+        ++ink.count;
+        ink.left = std::min(ink.left, x);
+        ink.right = std::max(ink.right, x);
+      }
+    }
+  }
+  return ink;
+}
+
 }  // namespace winqor::testing

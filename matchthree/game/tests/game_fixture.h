@@ -127,6 +127,11 @@ class TestGame : private FakeClockHolder, public WinQorApp {
     r.x = x, r.y = y, r.wParam = wParam;
     QueueInput(r);
   }
+  // A window-timer message as the running loop queues it (the browser watch runs on these).
+  void TimerMessage() {
+    loopRunning_ = true;
+    Input(Vexa::InputKind::Timer, 0, 0);
+  }
   void Click(int x, int y) {
     Input(Vexa::InputKind::MouseMove, x, y);
     Input(Vexa::InputKind::LButtonDown, x, y);
@@ -170,16 +175,15 @@ inline void StartAndPlay(TestGame& game) {
   ASSERT_NE(game.GetBoard(), nullptr);
 }
 
-// Waits until the board rests and takes input, and its start of play (update 150, when the
-// beginner hint may open over the top rows) is over.
+// Waits until the board rests and takes input.
 inline bool Settle(TestGame& game) {
-  return game.RunUntil([&] {
-    return game.GetBoard() && game.GetBoard()->Logic().state == STATE_IDLE && game.GetBoard()->UpdateCount() > 150;
-  }, 3000);
+  return game.RunUntil([&] { return game.GetBoard() && game.GetBoard()->Logic().state == STATE_IDLE; }, 3000);
 }
 
 // One swap that scores, by two clicks: the gem that moves, then the cell it moves to.
 inline void PlayOneSwap(TestGame& game) {
+  // Past the start of play (update 150), when the beginner hint may open between the two clicks.
+  ASSERT_TRUE(game.RunUntil([&] { return game.GetBoard() && game.GetBoard()->UpdateCount() > 150; }, 400));
   ASSERT_TRUE(Settle(game));
   BoardLogic& b = game.GetBoard()->Logic();
   Move m;

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/controls/dialog_button.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/memory_image.h"
 #include "matchthree/game/tests/frame_checks.h"
 #include "matchthree/game/tests/game_fixture.h"
 #include "matchthree/savegame/saved_game_file.h"
+#include "matchthree/screens/high_score_widget.h"
+#include "matchthree/screens/options_dialog.h"
 
 namespace winqor::testing {
 namespace {
@@ -50,6 +54,82 @@ TEST(GameRun, TitleScreenAndFirstBoardFrameAreDrawnAndWrittenAsPictures) {
   for (int y = 80; y < 112; ++y)
     for (int x = 20; x < 166; ++x) noScore.At(x, y) = empty.At(x, y);
   EXPECT_EQ(ScorePixels(noScore), 0);
+}
+
+// The first board at rest, for the screens drawn over it.
+class GameFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.SeedRandom(7);
+    StartAndPlay(game);
+    ASSERT_TRUE(Settle(game));
+  }
+  GameEnvironment env;
+  TestGame game{env.DataFolder()};
+};
+
+TEST_F(GameFrames, TheGameOverScreenShowsItsWholeLinkAndIsWrittenAsAPicture) {
+  // The beginner hint opens at the start of play; closed, it leaves the picture clear.
+  ASSERT_TRUE(game.RunUntil([&] { return game.GetDialog(dialog::kBeginnerHint) != nullptr; }, 400));
+  game.CloseDialog(dialog::kBeginnerHint);
+  game.GetBoard()->Logic().EndGame(10);
+  ASSERT_TRUE(game.RunUntil([&] { return game.GetGameOverScreen() && game.GetGameOverScreen()->Flow().arrived(); }, 3000));
+  if (game.GetDialog(dialog::kRecordScore)) ClickDialogButton(game, dialog::kRecordScore, false);
+  game.Input(Vexa::InputKind::MouseMove, 8, 8);  // off the link, which turns white under the pointer
+  game.Pass(20);
+  const Frame over = game.Screen();
+  EXPECT_TRUE(WriteFramePng(over, std::string(WINQOR_PICTURES_DIR) + "/winqor_game_over.png"));
+
+  // "CLICK HERE TO PLAY AGAIN" in black on the green band, as wide as the same text drawn
+  // unclipped in the same font: a text wider than its link box (265, 389, 286, 23) loses its ends.
+  const std::string text = "CLICK HERE TO PLAY AGAIN";
+  Vexa::MemoryImage scratch(&game.MemoryImages());
+  scratch.Create(640, 40);
+  Vexa::Graphics g(&scratch);
+  g.SetColor(Vexa::Color(0, 218, 0));
+  g.FillRect(0, 0, 640, 40);
+  g.SetFont(game.TitleFont());
+  g.SetColor(Vexa::Color(0, 0, 0));
+  g.DrawString(100, 30, text);
+  Frame unclipped;
+  unclipped.width = 640, unclipped.height = 40;
+  unclipped.pixels.assign(scratch.GetPixelBuffer(), scratch.GetPixelBuffer() + scratch.PixelCount());
+  const InkExtent whole = DarkInk(unclipped, 0, 0, 640, 40);
+  const InkExtent link = DarkInk(over, 196, 390, 424, 21);
+  ASSERT_GT(whole.count, 150);
+  EXPECT_GT(link.count, whole.count * 9 / 10);
+  EXPECT_EQ(link.right - link.left, whole.right - whole.left) << "the link's text is cut at its ends";
+  EXPECT_GE(link.left, 265);
+  EXPECT_LT(link.right, 265 + 286);
+}
+
+TEST_F(GameFrames, HighScoresOverOptionsHideTheOptionsAndAreWrittenAsAPicture) {
+  // The beginner hint opens at the start of play; it is closed first, so that only the dialogs
+  // below are open.
+  ASSERT_TRUE(game.RunUntil([&] { return game.GetDialog(dialog::kBeginnerHint) != nullptr; }, 400));
+  game.CloseDialog(dialog::kBeginnerHint);
+  game.ShowHighScores();
+  game.Pass();
+  const Frame alone = game.Screen();
+  ClickDialogButton(game, dialog::kHighScores, true);
+  ASSERT_EQ(game.GetDialogCount(), 0);
+
+  game.ClickWidget(game.GetButton(button::kOptions));
+  auto* options = dynamic_cast<OptionsDialog*>(game.GetDialog(dialog::kOptions));
+  ASSERT_NE(options, nullptr);
+  game.ClickWidget(options->Button(OptionsDialog::kScoresButton));
+  ASSERT_NE(game.GetDialog(dialog::kHighScores), nullptr);
+  game.Pass();
+  const Frame over = game.Screen();
+  EXPECT_TRUE(WriteFramePng(over, std::string(WINQOR_PICTURES_DIR) + "/winqor_high_scores_over_options.png"));
+
+  // Inside its border the High Scores dialog (194, 50, 428, 326) looks the same over the Options
+  // dialog as over the board alone: nothing of the Options labels shows through.
+  int differing = 0;
+  for (int y = 50 + 16; y < 50 + 326 - 16; ++y) {
+    for (int x = 194 + 16; x < 194 + 428 - 16; ++x) differing += (over.At(x, y) & 0xFFFFFF) != (alone.At(x, y) & 0xFFFFFF);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(GameRun, PlaysBothModesOpensOptionsAndOffersTheSavedGameAtTheNextStart) {

@@ -3,12 +3,19 @@
 // while paused and during a banner.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "child_process.h"
+#include "framework/crash/crash_reporter.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget_manager.h"
 #include "matchthree/game/tests/frame_checks.h"
 #include "matchthree/game/tests/game_fixture.h"
 #include "matchthree/screens/high_score_widget.h"
+#include "platform/settings.h"
 
 namespace winqor::testing {
 namespace {
@@ -64,6 +71,87 @@ TEST_F(GameScreens, QuitQuestionMentionsTheSavedGameOnlyAfterAScoringSwap) {
   PlayOneSwap(game);
   game.ClickWidget(game.GetButton(button::kQuit));
   EXPECT_NE(game.GetDialog(dialog::kQuit)->GetLines().find("will be saved"), std::string::npos);
+}
+
+TEST_F(GameScreens, YesToADamagedSavedGameSaysSoOnceAndPlaysTheFreshBoard) {
+  std::ofstream(std::filesystem::path(env.DataFolder()) / kSavedGameFileName, std::ios::binary) << "not a saved game";
+  StartAndPlay(game);
+  ASSERT_NE(game.GetDialog(dialog::kContinueGame), nullptr) << "a file that opens is offered";
+  Board* fresh = game.GetBoard();
+  ClickDialogButton(game, dialog::kContinueGame, true);
+  EXPECT_FALSE(SavedGameFile(env.DataFolder()).Exists());
+  Vexa::Dialog* told = game.GetDialog(dialog::kMessage);
+  ASSERT_NE(told, nullptr) << "YES on a damaged file must not start a new game without a word";
+  EXPECT_EQ(told->GetHeader(), kSavedGameUnreadableTitle);
+  EXPECT_EQ(told->GetLines(), kSavedGameUnreadableText);
+  EXPECT_EQ(told->GetFooter(), "OK");
+  EXPECT_EQ(told->GetSecondButton(), nullptr);
+  EXPECT_GT(fresh->Logic().pauseDepth, 0) << "the board waits while the player reads it";
+  ClickDialogButton(game, dialog::kMessage, true);
+  EXPECT_EQ(game.GetDialogCount(), 0);
+  EXPECT_EQ(game.GetBoard(), fresh);
+  EXPECT_EQ(fresh->Logic().score, 0);
+  EXPECT_EQ(fresh->Logic().pauseDepth, 0);
+}
+
+// The system opener ends with an error at once (no browser): the fall-back box comes at once, not
+// after the watch's 8 s; an opener that hands the page on keeps the watch. No defunct opener stays.
+TEST_F(GameScreens, AFailingOpenerBringsTheFallBackBoxAtOnce) {
+  TempFolder openers;
+  for (const char* name : {"fails", "hands-on"}) {
+    const std::string path = openers / name;
+    std::ofstream(path) << "#!/bin/sh\nexit " << (std::string(name) == "fails" ? 4 : 0) << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
+  game.SetLauncher(std::make_unique<platform::SystemLauncher>(std::vector<std::string>{}));
+  StartGame();
+  setenv("GAMES_OPENER", (openers / "fails").c_str(), 1);
+  const auto started = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::steady_clock::now() - started; };
+  game.OpenURL("https://example.org/page", false);
+  ASSERT_NE(game.GetDialog(dialog::kOpeningBrowser), nullptr);
+  while (!game.GetDialog(dialog::kOpenBrowser) && elapsed() < std::chrono::seconds(3)) {
+    game.TimerMessage();
+    game.Pass();
+    usleep(2000);
+  }
+  EXPECT_LT(elapsed(), std::chrono::seconds(1));
+  ASSERT_NE(game.GetDialog(dialog::kOpenBrowser), nullptr);
+  EXPECT_EQ(game.GetDialog(dialog::kOpenBrowser)->GetLines(),
+            "Please open the following URL in your browser:\nhttps://example.org/page");
+  EXPECT_EQ(game.GetDialog(dialog::kOpeningBrowser), nullptr);
+  EXPECT_EQ(DefunctChildren(), 0);
+  ClickDialogButton(game, dialog::kOpenBrowser, true);
+
+  setenv("GAMES_OPENER", (openers / "hands-on").c_str(), 1);
+  game.OpenURL("https://example.org/other", false);
+  for (int i = 0; i < 100; ++i) {
+    game.TimerMessage();
+    game.Pass();
+    usleep(2000);
+  }
+  EXPECT_NE(game.GetDialog(dialog::kOpeningBrowser), nullptr) << "waits for the browser to take the focus";
+  EXPECT_EQ(game.GetDialog(dialog::kOpenBrowser), nullptr);
+  EXPECT_EQ(DefunctChildren(), 0);
+  unsetenv("GAMES_OPENER");
+}
+
+// Without the setting the crash window and the score-file error name the maker's address; the
+// setting SupportAddress replaces it.
+TEST(GameSupportAddress, DefaultsToTheMakersAndTheSettingReplacesIt) {
+  GameEnvironment env;
+  {
+    TestGame game(env.DataFolder());
+    game.Init();
+    EXPECT_EQ(game.SupportAddress(), kDefaultSupportAddress);
+    EXPECT_EQ(Vexa::CrashSupportAddress(), kDefaultSupportAddress);
+  }
+  platform::SettingsStore("SOFTWARE\\Tessaly\\Orvana").WriteString("SupportAddress", "help@orvana.example");
+  TestGame game(env.DataFolder());
+  game.Init();
+  EXPECT_EQ(game.SupportAddress(), "help@orvana.example");
+  EXPECT_EQ(Vexa::CrashSupportAddress(), "help@orvana.example");
+  Vexa::SetCrashSupportAddress("");
 }
 
 TEST_F(GameScreens, AfterTheExplosionTheGameOverScreenShowsAndAModeButtonStartsANewBoardAtOnce) {

@@ -53,32 +53,35 @@ TEST(KeptHighScores, ReadsOnOpeningAndWritesOnClosing) {
   std::vector<std::string> reports;
   const auto report = [&reports](const std::string& text) { reports.push_back(text); };
   {
-    KeptHighScores kept(folder.path(), report, kToday);
+    KeptHighScores kept(folder.path(), "", report, kToday);
     EXPECT_EQ(kept.tables, HighScoreTables::Defaults());
     kept.tables.Submit(1, "Ana", 2000);
   }
   {
     // A second screen opened while the first is up sees the file, not the first one's changes;
     // the one closed last writes last.
-    KeptHighScores outer(folder.path(), report, kToday);
-    KeptHighScores inner(folder.path(), report, kToday);
+    KeptHighScores outer(folder.path(), "", report, kToday);
+    KeptHighScores inner(folder.path(), "", report, kToday);
     outer.tables.Submit(0, "Bo", 5000);
     EXPECT_EQ(inner.tables.modes[1].today, (ScoreEntry{"Ana", 2000}));
     EXPECT_EQ(inner.tables.modes[0].today, ScoreEntry{});
   }
-  KeptHighScores later(folder.path(), report, kToday + 1);
+  KeptHighScores later(folder.path(), "", report, kToday + 1);
   EXPECT_EQ(later.tables.modes[0].allTime[0], (ScoreEntry{"Bo", 5000}));
   EXPECT_EQ(later.tables.modes[0].today, ScoreEntry{});
   EXPECT_TRUE(reports.empty());
 }
 
-TEST(KeptHighScores, FailedWriteIsReported) {
+TEST(KeptHighScores, FailedWriteIsReportedNamingTheSupportAddress) {
   TempFolder folder;
   std::ofstream(folder / "plain") << "x";
   std::vector<std::string> reports;
-  { KeptHighScores kept(folder / "plain", [&reports](const std::string& t) { reports.push_back(t); }, kToday); }
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].rfind("Failed to create high score file!\n", 0), 0u);
+  const auto report = [&reports](const std::string& t) { reports.push_back(t); };
+  { KeptHighScores kept(folder / "plain", "help@maker.example", report, kToday); }
+  { KeptHighScores kept(folder / "plain", "", report, kToday); }
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0], "Failed to create high score file!\nPlease report this problem to help@maker.example");
+  EXPECT_EQ(reports[1], "Failed to create high score file!\nPlease report this problem");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/bytes.h"
 #include "engine/data/class_lists.h"
 #include "engine/data/data_stream.h"
 #include "engine/data/level_stream.h"
@@ -28,14 +29,61 @@ TEST(Gpr, PackDumpPackGivesTheSameBytes) {
     const char* file;
   } cases[] = {{Format::Archive, "archive.txt"},   {Format::ClassList, "classes.txt"},
                {Format::Components, "ball.txt"},   {Format::LevelSet, "levels.txt"},
-               {Format::DataStream, "record.txt"}, {Format::DataStream, "signature.txt"}};
+               {Format::DataStream, "record.txt"}, {Format::DataStream, "signature.txt"},
+               {Format::Interface, "forms.txt"},   {Format::ListWave, "sounds.txt"}};
   for (const Case& c : cases) {
     std::string bytes = Pack(c.format, Source(c.file), kSample);
-    EXPECT_EQ(DetectFormat(bytes), c.format) << c.file;
+    if (c.format != Format::ListWave) {
+      EXPECT_EQ(DetectFormat(bytes), c.format) << c.file;
+    }
     std::string text = Dump(c.format, bytes);
     EXPECT_EQ(Pack(c.format, text, kSample), bytes) << c.file << "\n" << text;
     EXPECT_EQ(Dump(c.format, Pack(c.format, text, kSample)), text) << c.file;
   }
+}
+
+TEST(Gpr, InterfaceDescriptionsKeepTheirLinesBehindTheHeader) {
+  std::string bytes = Pack(Format::Interface, Source("forms.txt"));
+  ASSERT_GT(bytes.size(), 140u);
+  gp::TLevelHeader header;
+  std::copy(bytes.begin(), bytes.begin() + 136, header.bytes.begin());
+  EXPECT_EQ(header.Signature(), "ZQK");
+  EXPECT_EQ(header.HeaderSize(), 136);
+  EXPECT_EQ(header.Version(), 1);
+  // Two top-level widgets; the button inside the first is not counted.
+  EXPECT_EQ(bytes.substr(136, 4), std::string("\x02\0\0\0", 4));
+  EXPECT_EQ(bytes.substr(140, 27), "object Logo:TGPForm\r\nName=L");
+  EXPECT_EQ(bytes.substr(bytes.size() - 5), "end\r\n");
+
+  // A given count wins; bytes that are not printable lines come back as hex.
+  std::string odd = Pack(Format::Interface, "header signature \"ZQK\" version 1 caption \"\" classlist \"\" companion \"\"\n"
+                                            "widgets 7\nbodyhex \"6f626a\"\n");
+  EXPECT_EQ(odd.substr(136), std::string("\x07\0\0\0obj", 7));
+  std::string text = Dump(Format::Interface, odd);
+  EXPECT_NE(text.find("bodyhex \"6f626a\""), std::string::npos) << text;
+  EXPECT_EQ(Pack(Format::Interface, text), odd);
+
+  EXPECT_THROW(Pack(Format::Interface, "widgets 1\nbody\nend\n"), SourceError);
+  EXPECT_THROW(Pack(Format::Interface, "header signature \"ZQK\" version 1 caption \"\" classlist \"\" companion \"\"\n"), SourceError);
+  EXPECT_THROW(Dump(Format::Interface, bytes.substr(0, 139)), std::runtime_error);
+}
+
+TEST(Gpr, SoundListsHoldSevenBasesAndTheirLines) {
+  std::string bytes = Pack(Format::ListWave, Source("sounds.txt"));
+  ASSERT_EQ(bytes.size(), 28u + 4u + 24u);
+  EXPECT_EQ(gp::LoadI32(reinterpret_cast<const uint8_t*>(bytes.data()) + 4), 20);
+  EXPECT_EQ(bytes.substr(28), std::string("\x18\0\0\0Button_Enter\r\n\r\nBall_Hit", 28));
+
+  // A text that does not split into lines again is dumped whole.
+  std::string lone = Pack(Format::ListWave, "bases 0 0 0 0 0 0 0\ntext \"a\\x0db\"\n");
+  EXPECT_EQ(Pack(Format::ListWave, Dump(Format::ListWave, lone)), lone);
+  EXPECT_EQ(Pack(Format::ListWave, Dump(Format::ListWave, Pack(Format::ListWave, "bases 1 2 3 4 5 6 7\n"))),
+            Pack(Format::ListWave, "bases 1 2 3 4 5 6 7\n"));
+
+  EXPECT_THROW(Pack(Format::ListWave, "bases 1 2 3\n"), SourceError);
+  EXPECT_THROW(Pack(Format::ListWave, "sound \"x\"\n"), SourceError);
+  EXPECT_THROW(Dump(Format::ListWave, bytes + "x"), std::runtime_error);
+  EXPECT_THROW(Dump(Format::ListWave, bytes.substr(0, 30)), std::runtime_error);
 }
 
 TEST(Gpr, PackedArchiveReadsBackThroughTheEngine) {
@@ -71,6 +119,13 @@ TEST(Gpr, PackedArchiveReadsBackThroughTheEngine) {
   EXPECT_EQ(data.ReadHead(head), 8);
   EXPECT_EQ(data.ReadData(buffer, sizeof buffer), 8);
   EXPECT_FALSE(data.Failed());
+
+  // Items of the included source, in their text forms.
+  EXPECT_EQ(archive.ReadInteger("Forms", "MsgPos"), 1);
+  ASSERT_TRUE(archive.SeekItem("Forms", "GPInterface"));
+  char signature[4];
+  archive.ReadBuffer(signature, 4);
+  EXPECT_EQ(std::string(signature, 4), "\x03ZQK");
 
   ASSERT_TRUE(archive.SeekItem("Classes_Unit", "Ball"));
   gp::reflect::ComponentRecord ball = gp::reflect::ReadComponentRecord(archive);

@@ -4,11 +4,16 @@
 
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
+#include "matchthree/game/asset_tables.h"
+#include "platform/files.h"
 #include "tools/winqor_assets/gem_art.h"
+#include "tools/winqor_assets/generate.h"
 #include "tools/winqor_assets/sound_art.h"
 #include "tools/winqor_assets/text.h"
+#include "tools/winqor_assets/widget_art.h"
 
 namespace winqor_assets {
 namespace {
@@ -46,6 +51,35 @@ TEST(WinqorAssets, AFontStripIsAsWideAsTheSumOfItsDescribedGlyphs) {
   while (in >> ch >> width) total += width, ++count;
   EXPECT_EQ(count, 126 - 33 + 1);
   EXPECT_EQ(total, strip.strip.Width());
+}
+
+// Texts drawn into boxes of fixed width must fit them in the generated strips, or the game shows
+// "LICK HERE TO PLAY AGAI".
+TEST(WinqorAssets, EveryBoxedTextFitsItsBoxInTheGeneratedStrip) {
+  const auto description = [](int picture) {
+    const std::string name(winqor::kPictureNames[static_cast<size_t>(picture)]);
+    std::optional<std::string> text = platform::ReadWholeFile(std::string(WINQOR_DATA_DIR) + "/data/" + name + ".txt");
+    return text.value_or("");
+  };
+  ASSERT_FALSE(description(3).empty());
+  EXPECT_LE(MeasureStripText(description(3), "CLICK HERE TO PLAY AGAIN"), 286) << "the game-over link's box";
+  for (const BoxedText& boxed : BoxedTexts()) {
+    const int width = MeasureStripText(description(boxed.picture), boxed.text);
+    EXPECT_LE(width, boxed.boxWidth) << boxed.text << " in " << winqor::kPictureNames[static_cast<size_t>(boxed.picture)];
+  }
+}
+
+// Dialogs open over other dialogs: where a dialog's text sits (16 pixels and more inside its edge)
+// its picture must hide what lies below.
+TEST(WinqorAssets, TheDialogBoxIsOpaqueWhereTheTextSits) {
+  const Canvas box = MakeDialogBox();
+  ASSERT_EQ(box.Width(), 96);
+  const std::vector<uint8_t> bytes = box.ToRgba8();
+  int seeThrough = 0;
+  for (int y = 16; y < 80; ++y) {
+    for (int x = 16; x < 80; ++x) seeThrough += bytes[(static_cast<size_t>(y) * 96 + x) * 4 + 3] != 255;
+  }
+  EXPECT_EQ(seeThrough, 0);
 }
 
 TEST(WinqorAssets, AFamilyThatIsNotInstalledIsReportedByName) {

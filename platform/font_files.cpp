@@ -1,11 +1,11 @@
-#include "framework/fonts/font_files.h"
+#include "platform/font_files.h"
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
 #include <mutex>
 
-namespace Vexa {
+namespace platform {
 namespace {
 
 // The generic names of other toolkits, as fontconfig spells them.
@@ -13,6 +13,7 @@ std::string GenericFamily(const std::string& face) {
   if (strcasecmp(face.c_str(), "SansSerif") == 0) return "sans-serif";
   if (strcasecmp(face.c_str(), "Serif") == 0) return "serif";
   if (strcasecmp(face.c_str(), "Monospaced") == 0) return "monospace";
+  if (face.empty()) return "sans-serif";
   return face;
 }
 
@@ -76,4 +77,4 @@ std::optional<FontFile> FindFontFile(const std::string& face, bool bold, bool it
   return found;
 }
 
-}  // namespace Vexa
+}  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
-// Installed font files for the face names the games ask for ("SansSerif", "Arial", ...), found by
-// fontconfig, which maps the usual Windows faces to their metric-compatible Debian fonts.
+// Installed font files for the face names the games ask for ("SansSerif", "Arial", ...; an empty
+// name gives the default face), found by fontconfig, which maps the usual Windows faces to their metric-compatible Debian fonts.
 #include <optional>
 #include <string>
 
-namespace Vexa {
+namespace platform {
 
 struct FontFile {
   std::string path;
@@ -17,4 +17,4 @@ struct FontFile {
 // knows no font at all.
 std::optional<FontFile> FindFontFile(const std::string& face, bool bold, bool italic);
 
-}  // namespace Vexa
+}  // namespace platform

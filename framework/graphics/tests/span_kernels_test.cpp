@@ -1,0 +1,137 @@
+// The vector span kernels against their reference templates, pixel for pixel: every width from 0 to
+// 70 at every start alignment within a vector, over destinations and sources that mix the values
+// where rounding and saturation matter.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/span_avx2.h"
+#include "framework/graphics/span_kernels.h"
+
+namespace Vexa {
+namespace {
+
+constexpr int kMaxWidth = 70, kAlignments = 16;
+// Widths past the short ones, where the kernels switch to their long-row loops.
+const int kLongWidths[] = {127, 128, 129, 255, 256, 257, 640, 1023};
+constexpr int kSpace = 1023 + kAlignments + 8;
+const uint32_t kAlphas[] = {0, 1, 2, 127, 128, 254, 255};
+
+// Display-format values of the format: premultiplied channels (each at most the alpha) and the alpha
+// in the top byte; every few values one of the alphas that matter, fully saturated channels among them.
+std::vector<uint32_t> Values(std::mt19937& rng, bool sixteen) {
+  std::vector<uint32_t> v(kSpace);
+  for (uint32_t& x : v) {
+    const uint32_t a = rng() % 3 ? kAlphas[rng() % std::size(kAlphas)] : rng() % 256;
+    auto level = [&](uint32_t max) { return a == 0 ? 0 : static_cast<uint32_t>(rng() % (a * max / 255 + 1)); };
+    x = a << 24 | (sixteen ? (level(31) << 11 | level(63) << 5 | level(31)) : (level(255) << 16 | level(255) << 8 | level(255)));
+  }
+  return v;
+}
+
+template <typename T>
+std::vector<T> Pixels(std::mt19937& rng) {
+  std::vector<T> p(kSpace);
+  for (T& x : p) x = static_cast<T>(rng() % 4 == 0 ? (rng() % 2 ? 0 : ~0u) : rng());
+  if constexpr (sizeof(T) == 4)
+    for (T& x : p) x &= 0x00FFFFFF;
+  return p;
+}
+
+// Runs both kernels over copies of the same destination for every width and alignment; `run(d, offset,
+// width, vector)` draws one span.
+template <typename T>
+void ExpectSameSpans(const std::string& what, const std::function<void(T*, int, int, bool)>& run) {
+  std::mt19937 rng(7);
+  std::vector<int> widths;
+  for (int width = 0; width <= kMaxWidth; ++width) widths.push_back(width);
+  widths.insert(widths.end(), std::begin(kLongWidths), std::end(kLongWidths));
+  for (int width : widths)
+    for (int offset = 0; offset < kAlignments; ++offset) {
+      std::vector<T> reference = Pixels<T>(rng), vector = reference;
+      run(reference.data(), offset, width, false);
+      run(vector.data(), offset, width, true);
+      ASSERT_EQ(reference, vector) << what << ", width " << width << ", offset " << offset;
+    }
+}
+
+class SpanKernels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!avx2::Available()) GTEST_SKIP() << "no AVX2 on this processor: only the reference runs";
+  }
+};
+
+TEST_F(SpanKernels, BlendsAndTintsMatchTheReference) {
+  std::mt19937 rng(11);
+  const std::vector<uint32_t> values16 = Values(rng, true), values32 = Values(rng, false);
+  const std::vector<Tint> tints = {Tint(Color(255, 200, 100)), Tint(Color(255, 255, 255, 1)),
+                                   Tint(Color(0, 0, 0, 254)), Tint(Color(17, 240, 255, 128))};
+  ExpectSameSpans<uint16_t>("blend 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+    v ? avx2::BlendSpan(d + o, values16.data() + o, n) : BlendSpanT(d + o, values16.data() + o, n, Channels565{});
+  });
+  ExpectSameSpans<uint32_t>("blend 32-bit", [&](uint32_t* d, int o, int n, bool v) {
+    v ? avx2::BlendSpan(d + o, values32.data() + o, n) : BlendSpanT(d + o, values32.data() + o, n, ChannelsXrgb{});
+  });
+  for (const Tint& t : tints) {
+    ExpectSameSpans<uint16_t>("tint 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+      v ? avx2::TintSpan(d + o, values16.data() + o, n, t) : TintSpanT(d + o, values16.data() + o, n, Channels565{}, t);
+    });
+    ExpectSameSpans<uint32_t>("tint 32-bit", [&](uint32_t* d, int o, int n, bool v) {
+      v ? avx2::TintSpan(d + o, values32.data() + o, n, t) : TintSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}, t);
+    });
+    ExpectSameSpans<uint16_t>("add 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+      v ? avx2::AddSpan(d + o, values16.data() + o, n, &t) : AddSpanT(d + o, values16.data() + o, n, Channels565{}, &t);
+    });
+    ExpectSameSpans<uint32_t>("add 32-bit", [&](uint32_t* d, int o, int n, bool v) {
+      v ? avx2::AddSpan(d + o, values32.data() + o, n, &t) : AddSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}, &t);
+    });
+  }
+}
+
+TEST_F(SpanKernels, FillsMatchTheReferenceForEveryAlpha) {
+  for (uint32_t alpha : kAlphas) {
+    const Color colour(250, 3, 128, static_cast<int>(alpha));
+    const PlotBlend<Channels565> plot16(Channels565{}, colour);
+    const PlotBlend<ChannelsXrgb> plot32(ChannelsXrgb{}, colour);
+    const std::string what = "alpha " + std::to_string(alpha);
+    ExpectSameSpans<uint16_t>("translucent fill 5-6-5, " + what, [&](uint16_t* d, int o, int n, bool v) {
+      v ? avx2::BlendFillSpan(d + o, n, plot16) : BlendFillSpanT(d + o, n, plot16);
+    });
+    ExpectSameSpans<uint32_t>("translucent fill 32-bit, " + what, [&](uint32_t* d, int o, int n, bool v) {
+      v ? avx2::BlendFillSpan(d + o, n, plot32) : BlendFillSpanT(d + o, n, plot32);
+    });
+  }
+  ExpectSameSpans<uint16_t>("opaque fill 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+    v ? avx2::FillSpan(d + o, n, 0xF81F) : FillSpanT(d + o, n, 0xF81F);
+  });
+  ExpectSameSpans<uint32_t>("opaque fill 32-bit", [&](uint32_t* d, int o, int n, bool v) {
+    v ? avx2::FillSpan(d + o, n, 0x00FF8001) : FillSpanT(d + o, n, 0x00FF8001);
+  });
+}
+
+TEST_F(SpanKernels, KeyedCopiesMatchTheReference) {
+  std::mt19937 rng(5);
+  // Sources where about half the pixels carry the key, some of them with bits outside the colour mask.
+  std::vector<uint16_t> source16(kSpace);
+  std::vector<uint32_t> source32(kSpace);
+  for (int i = 0; i < kSpace; ++i) {
+    source16[i] = rng() % 2 ? 0xF81F : static_cast<uint16_t>(rng());
+    source32[i] = rng() % 2 ? (0x00FF00FF | (rng() % 2 ? 0xAB000000u : 0)) : static_cast<uint32_t>(rng());
+  }
+  ExpectSameSpans<uint16_t>("keyed 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+    v ? avx2::KeyedCopySpan(d + o, source16.data() + o, n, 0xF81F, 0xFFFF)
+      : KeyedCopySpanT(d + o, source16.data() + o, n, 0xF81F, 0xFFFF);
+  });
+  ExpectSameSpans<uint32_t>("keyed 32-bit", [&](uint32_t* d, int o, int n, bool v) {
+    v ? avx2::KeyedCopySpan(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF)
+      : KeyedCopySpanT(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF);
+  });
+}
+
+}  // namespace
+}  // namespace Vexa
