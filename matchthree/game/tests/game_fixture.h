@@ -93,6 +93,9 @@ class TestGame : private FakeClockHolder, public WinQorApp {
     SetLauncher(std::make_unique<platform::RecordingLauncher>());
     SetDataFolder(dataFolder);
   }
+  // The loading thread may still run when a test ends early: it is waited for before the game goes,
+  // as the run loop waits for it before it returns.
+  ~TestGame() override { AwaitLoading(); }
 
   // One frame pass after `updates` fixed steps' worth of time (at most 9 updates run per pass).
   void Pass(int updates = 1) {
