@@ -107,12 +107,6 @@ void VexaApp::Init() {
     display_ = std::make_unique<platform::SdlDisplay>();
     platform::SetMessageBoxBackend(std::make_unique<platform::SdlMessageBox>());
   }
-  if (!audioDevice_) audioDevice_ = platform::OpenAudioDevice();
-  soundManager_ = std::make_unique<DSoundManager>(audioDevice_);
-  SetSfxVolume(sfxVolume_);
-  musicInterface_ = std::make_unique<MusicInterface>(audioDevice_);
-  SetMusicVolume(musicVolume_);
-
   widgetManager_ = std::make_unique<WidgetManager>(this);
   widgetManager_->Resize(width_, height_);
   widgetManager_->SetBackCopyFactory([this](int w, int h) -> std::unique_ptr<Image> {
@@ -127,6 +121,13 @@ void VexaApp::Init() {
     systemCursors_[CURSOR_TEXT] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
   }
   BuildMainWindow();
+  // Sound starts once the window and its renderer stand: SDL's audio thread reads SDL's state that
+  // making them changes.
+  if (!audioDevice_) audioDevice_ = platform::OpenAudioDevice();
+  soundManager_ = std::make_unique<DSoundManager>(audioDevice_);
+  SetSfxVolume(sfxVolume_);
+  musicInterface_ = std::make_unique<MusicInterface>(audioDevice_);
+  SetMusicVolume(musicVolume_);
   initialised_ = true;
   // The crash report carries the application's lines, prepared outside any signal handler (the
   // describer is asked once now, then once a second by the frame passes).
