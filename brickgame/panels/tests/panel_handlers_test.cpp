@@ -1,0 +1,161 @@
+#include "brickgame/panels/panel_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "brickgame/input/input_states.h"
+#include "temp_folder.h"
+
+namespace glendrix {
+namespace {
+
+// The main form as the panels see it: it keeps the controls' state and logs what was asked.
+struct FakeForm : IPanelHost {
+  std::vector<std::string> log;
+  std::map<std::string, std::string> text;
+  std::map<std::string, bool> enabled, checked, visible;
+  int answer = 1;
+  bool editFocused = false;
+  std::set<std::string> dataFiles = {"Classic.lv"};
+
+  void ShowPanel(const std::string& n, const std::string& from) override { log.push_back("show " + n + " from " + from); }
+  void HidePanel(const std::string& n) override { log.push_back("hide " + n); }
+  void PointCursorAt(const std::string&, const std::string& c) override { log.push_back("cursor " + c); }
+  void SetControlText(const std::string& c, const std::string& t) override { text[c] = t; }
+  void SetControlEnabled(const std::string& c, bool e) override { enabled[c] = e; }
+  void SetControlChecked(const std::string& c, bool e) override { checked[c] = e; }
+  void SetControlVisible(const std::string& c, bool e) override { visible[c] = e; }
+  void ClearPendingClick() override { log.push_back("unclick"); }
+  int ShowModalMessage(int n, int image, const std::vector<std::string>& args, uint8_t buttons) override {
+    log.push_back("message " + std::to_string(n) + " image " + std::to_string(image) + " buttons " +
+                  std::to_string(buttons) + (args.empty() ? "" : " " + args[0]));
+    return answer;
+  }
+  void CloseProgram() override { log.push_back("close"); }
+  void OpenHelpFile() override { log.push_back("help file"); }
+  void EndGames() override { log.push_back("end games"); }
+  void ClearNations() override { log.push_back("clear nations"); }
+  bool FileExistsInData(const std::string& f) override { return dataFiles.count(f) != 0; }
+  void StartGame(const std::string& file, const PlayerRecord& r, int level, bool loaded) override {
+    log.push_back("start " + file + " difficulty " + std::to_string(r.difficulty) + " level " + std::to_string(level) +
+                  (loaded ? " loaded" : ""));
+  }
+  bool NameEditFocused() override { return editFocused; }
+  std::string ArchiveString(const std::string& key) override { return key + "409"; }
+};
+
+struct Panels : ::testing::Test {
+  TempFolder temp;
+  FakeForm form;
+  SavedGames saves{temp / "saves.gpr"};
+  PanelHandlers panels{form, saves, ProductInfo{"Glendrix", "1.0", "(c) the makers"}};
+  using Log = std::vector<std::string>;
+  Log Take() { return std::exchange(form.log, {}); }
+};
+
+std::vector<SubjectEntry> Subjects(int n) {
+  std::vector<SubjectEntry> s;
+  for (int i = 0; i < n; ++i) s.push_back({"Set" + std::to_string(i) + ".lv", "Set " + std::to_string(i), "Set", "Set", 677787, 20});
+  return s;
+}
+
+TEST_F(Panels, MainPanelButtons) {
+  panels.On_Link_MainPanel_Show();
+  EXPECT_EQ(Take(), (Log{"end games", "cursor BT_NewGames"}));
+  EXPECT_FALSE(form.visible["TB_Updata"]);
+  panels.On_Link_OnClick_Option();
+  EXPECT_EQ(Take(), (Log{"hide MainPanel", "show OptionPanel from MainPanel"}));
+  panels.On_Link_Credits_Create();
+  EXPECT_EQ(Take(), (Log{"hide MainPanel", "show Credits from MainPanel"}));
+  panels.On_Link_About_Show();
+  EXPECT_EQ(Take(), (Log{"unclick", "message 15 image 8 buttons 1"}));
+  form.answer = 2;
+  panels.On_Link_Glendrix_Exit();
+  EXPECT_EQ(Take(), (Log{"unclick", "message 10 image 10 buttons 3"}));
+  form.answer = 1;
+  gp::TDXInputStates esc = Only(Button(11));
+  panels.On_Link_Main_DXKey_Cancel(esc);
+  EXPECT_EQ(Take(), (Log{"unclick", "message 10 image 10 buttons 3", "close"}));
+  EXPECT_TRUE(esc.none());
+  gp::TDXInputStates other = Only(Button(13)) | Only(Button(1));
+  panels.On_Link_Main_DXKey_Ok(other);  // not {Enter} alone
+  EXPECT_EQ(Take(), Log{});
+  panels.On_Link_HelpHTML();
+  EXPECT_EQ(Take(), (Log{"unclick", "help file"}));
+  EXPECT_EQ(AboutText({"G", "2.1", "C"}), "G\n\nVersion 2.1\n\nC\n\n\n");
+}
+
+TEST_F(Panels, NewGameShowsTenSubjectsAndStartsTheChosenOne) {
+  panels.Player().difficulty = 0;
+  panels.On_Link_NewGame_Show(Subjects(12));
+  EXPECT_EQ(panels.Subjects().size(), 10u);
+  EXPECT_EQ(panels.SelectedSubject(), 0);
+  EXPECT_TRUE(form.checked["CB_Difficulty_1"]);
+  EXPECT_TRUE(form.enabled["TB_Start_NewGame"]);
+  EXPECT_EQ(form.text["Lb_Subject"], "Subject_409");
+  panels.On_Link_Difficulty_CheckBox(3);
+  EXPECT_FALSE(form.checked["CB_Difficulty_1"]);
+  EXPECT_TRUE(form.checked["CB_Difficulty_3"]);
+  panels.On_Link_OnClick_Tema(4);
+  Take();
+  form.editFocused = true;
+  gp::TDXInputStates enter = Only(Button(13));
+  panels.On_Link_NewGame_DXKey_Ok(enter);  // Enter in the name edit does not start
+  EXPECT_EQ(Take(), Log{});
+  form.editFocused = false;
+  enter = Only(Button(13));
+  panels.On_Link_NewGame_DXKey_Ok(enter);
+  EXPECT_EQ(Take(), (Log{"hide NewGames", "start Set4.lv difficulty 3 level -1"}));
+  panels.On_Link_NewGame_Hide("A player name longer than twenty");
+  EXPECT_EQ(panels.Player().playerName, "A player name longer");
+  panels.On_Link_OnClick_StartNewGame();  // the list is gone
+  EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Panels, NewGameWithoutSubjectsCannotStart) {
+  panels.On_Link_NewGame_Show({});
+  EXPECT_FALSE(form.enabled["TB_Start_NewGame"]);
+  Take();
+  panels.On_Link_OnClick_StartNewGame();
+  EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(Panels, LoadGamesFromTheirSlots) {
+  PlayerRecord r;
+  r.used = true;
+  r.playerName = "Ann";
+  r.subjectFile = "Classic.lv";
+  r.difficulty = 2;
+  r.level = 4;
+  r.score = 900;
+  ASSERT_TRUE(saves.Write(2, r, ""));
+  r.subjectFile = "Removed.lv";
+  ASSERT_TRUE(saves.Write(5, r, ""));
+  panels.On_Link_Load_Show();
+  EXPECT_EQ(form.text["Lb_Load_2"], "Ann");
+  EXPECT_EQ(form.text["Lb_Load_Count_2"], "Count_409 900");
+  EXPECT_EQ(form.text["Lb_Load_1"], "");
+  EXPECT_TRUE(panels.SlotUsed("Im_Load_2"));
+  EXPECT_FALSE(panels.SlotUsed("Im_Load_3"));
+  Take();
+  panels.On_Link_Load_Games("Im_Load_3");  // empty slot: nothing
+  EXPECT_EQ(Take(), Log{});
+  panels.On_Link_Load_Games("Im_Load_5");
+  EXPECT_EQ(Take(), Log{"message 26 image 11 buttons 1 Removed.lv"});  // stays on the panel
+  panels.On_Link_Load_Games("Im_Load_2");
+  EXPECT_EQ(Take(), (Log{"clear nations", "end games", "hide Load_Games", "start Classic.lv difficulty 2 level 3 loaded"}));
+  EXPECT_EQ(panels.Player().playerName, "Ann");
+}
+
+TEST_F(Panels, CreditsShowTheProduct) {
+  panels.On_Link_Credits_Show("");
+  EXPECT_EQ(form.text["L_Version_PRG"], "Version 1.0");
+  panels.On_Link_Credits_Show("1.2");
+  EXPECT_EQ(form.text["L_Version_PRG"], "Version 1.2");
+  EXPECT_EQ(form.text["L_Name_PRG"], "Glendrix");
+}
+
+}  // namespace
+}  // namespace glendrix
