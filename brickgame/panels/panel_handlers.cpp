@@ -4,6 +4,7 @@
 
 #include "brickgame/input/key_config.h"
 #include "brickgame/input/input_states.h"
+#include "brickgame/input/key_editing.h"
 
 namespace glendrix {
 
@@ -14,6 +15,7 @@ std::string AboutText(const ProductInfo& p) {
 namespace {
 bool Is(const gp::TDXInputStates& key, int button) { return key == Only(Button(button)); }
 constexpr int kEnter = 13, kEsc = 11;
+constexpr auto& kEditedStateOrder = kEditedStates;
 }  // namespace
 
 void PanelHandlers::On_Link_MainPanel_Show() {
@@ -163,6 +165,57 @@ void PanelHandlers::On_Link_Credits_Show(const std::string& registryVersion) {
   host_.SetControlText("L_Name_PRG", product_.name);
   host_.SetControlText("L_Version_PRG", "Version " + (registryVersion.empty() ? product_.version : registryVersion));
   host_.SetControlText("L_Copyright_PRG", product_.copyright);
+}
+
+void PanelHandlers::On_Link_ShowHelp(int expandedRows) {
+  host_.PointCursorAt("Help", "TB_Cancel_Help");
+  for (int i = 0; i < 6; ++i) host_.SetControlText("CG_KeyHelp:" + std::to_string(i), host_.FirstKeyName(kEditedStateOrder[i]));
+  static const int sequence[] = {12, 8, 9, 4, 7, 5, 3, 10, 6, 11, 13, 14, 15, 16, 17, 18, 19};
+  std::vector<std::string> titles = host_.ArchiveStringList("Title_Key_");
+  const int rows = std::min<int>(expandedRows - 1, static_cast<int>(std::size(sequence)));
+  for (int i = 1; i <= rows; ++i) {
+    const std::string title = titles.empty() ? "Test" : (static_cast<size_t>(i - 1) < titles.size() ? titles[static_cast<size_t>(i - 1)] : "");
+    host_.SetControlText("CG_ExpanKeyHelp:" + std::to_string(i) + ":0", title);
+    host_.SetControlText("CG_ExpanKeyHelp:" + std::to_string(i) + ":1", host_.FirstKeyName(Button(sequence[i - 1])));
+  }
+}
+
+void PanelHandlers::On_Link_Logo_Hide() { host_.ShowPanel("MainPanel", ""); }
+
+void PanelHandlers::On_Link_Logo_Key(gp::TDXInputStates& key) {
+  if (key.any()) host_.EndLogoShowTime();
+}
+
+void PanelHandlers::On_Link_OnClick_Concel(const std::string& form) {
+  host_.HidePanel(form);
+  const std::string from = host_.OpenedFrom(form);
+  if (!from.empty()) host_.ShowPanel(from, form);
+}
+
+void PanelHandlers::On_Link_CallBackMain(const std::string& form) {
+  host_.ShowPanel("MainPanel", host_.FocusedForm());
+  host_.HidePanel(form);
+}
+
+void PanelHandlers::On_Link_DXKeyDown(const std::string& form, gp::TDXInputStates& key) {
+  const uint8_t state = host_.KernelState();
+  if (state != 3 && state != 4) return;
+  host_.PassKeysToControls(form, key);
+  if (!Is(key, kEsc)) return;
+  const std::string from = host_.OpenedFrom(form);
+  if (!from.empty()) {
+    host_.HidePanel(form);
+    host_.ShowPanel(from, form);
+    key.reset();
+  } else if (form != "MainPanel") {
+    host_.HidePanel(form);
+  }
+}
+
+void PanelHandlers::On_Link_Message_DXKey_Ok(const std::string& form, gp::TDXInputStates& key) {
+  if (!Is(key, kEnter)) return;
+  key.reset();
+  host_.ClickButton(form, "Ok_Message");
 }
 
 }  // namespace glendrix

@@ -37,6 +37,17 @@ class IPanelHost {
   virtual void StartGame(const std::string& subjectFile, const PlayerRecord& record, int levelIndex, bool loaded) = 0;
   virtual bool NameEditFocused() = 0;
   virtual std::string ArchiveString(const std::string& key) = 0;  // "Strings" item, language added
+  // Forms and their controls.
+  virtual uint8_t KernelState() = 0;
+  virtual std::string OpenedFrom(const std::string& form) = 0;  // empty when not opened from one
+  virtual std::string FocusedForm() = 0;
+  virtual void PassKeysToControls(const std::string& form, gp::TDXInputStates& key) = 0;
+  virtual void ClickButton(const std::string& form, const std::string& button) = 0;
+  virtual void PostSound(int n, const std::string& control) = 0;  // at the control's centre
+  virtual void EndLogoShowTime() = 0;
+  // The names of the first keys of the states (for the help panel).
+  virtual std::string FirstKeyName(int state) = 0;
+  virtual std::vector<std::string> ArchiveStringList(const std::string& key) = 0;  // empty when absent
 };
 
 struct ProductInfo {
@@ -82,6 +93,21 @@ class PanelHandlers {
 
   // "Credits"
   void On_Link_Credits_Show(const std::string& registryVersion);
+
+  // "Help": the two key grids, rows as "<grid>:<row>" or "<grid>:<row>:<column>".
+  void On_Link_ShowHelp(int expandedRows);
+
+  // "Logo"
+  void On_Link_Logo_Hide();
+  void On_Link_Logo_Key(gp::TDXInputStates& key);
+
+  // Every panel.
+  void On_Link_Enter_Button(const std::string& control) { host_.PostSound(0, control); }
+  void On_Link_Exit_Button(const std::string& control) { host_.PostSound(1, control); }
+  void On_Link_OnClick_Concel(const std::string& form);
+  void On_Link_CallBackMain(const std::string& form);
+  void On_Link_DXKeyDown(const std::string& form, gp::TDXInputStates& key);
+  void On_Link_Message_DXKey_Ok(const std::string& form, gp::TDXInputStates& key);
 
   const std::vector<SubjectEntry>& Subjects() const { return subjects_; }
   int SelectedSubject() const { return selected_; }

@@ -44,6 +44,17 @@ struct FakeForm : IPanelHost {
   }
   bool NameEditFocused() override { return editFocused; }
   std::string ArchiveString(const std::string& key) override { return key + "409"; }
+  uint8_t state = 4;
+  std::map<std::string, std::string> openedFrom;
+  uint8_t KernelState() override { return state; }
+  std::string OpenedFrom(const std::string& f) override { return openedFrom[f]; }
+  std::string FocusedForm() override { return "NewGames"; }
+  void PassKeysToControls(const std::string& f, gp::TDXInputStates&) override { log.push_back("keys to " + f); }
+  void ClickButton(const std::string& f, const std::string& b) override { log.push_back("click " + f + "." + b); }
+  void PostSound(int n, const std::string& c) override { log.push_back("sound " + std::to_string(n) + " " + c); }
+  void EndLogoShowTime() override { log.push_back("logo ends"); }
+  std::string FirstKeyName(int state) override { return "key" + std::to_string(state); }
+  std::vector<std::string> ArchiveStringList(const std::string&) override { return {"Help", "Save"}; }
 };
 
 struct Panels : ::testing::Test {
@@ -155,6 +166,43 @@ TEST_F(Panels, CreditsShowTheProduct) {
   panels.On_Link_Credits_Show("1.2");
   EXPECT_EQ(form.text["L_Version_PRG"], "Version 1.2");
   EXPECT_EQ(form.text["L_Name_PRG"], "Glendrix");
+}
+
+TEST_F(Panels, EscReturnsToTheFormAPanelWasOpenedFrom) {
+  form.openedFrom["OptionPanel"] = "MainPanel";
+  gp::TDXInputStates esc = Only(Button(11));
+  panels.On_Link_DXKeyDown("OptionPanel", esc);
+  EXPECT_EQ(Take(), (Log{"keys to OptionPanel", "hide OptionPanel", "show MainPanel from OptionPanel"}));
+  EXPECT_TRUE(esc.none());
+  esc = Only(Button(11));
+  panels.On_Link_DXKeyDown("MainPanel", esc);  // the main panel stays; its own handler asks
+  EXPECT_EQ(Take(), Log{"keys to MainPanel"});
+  form.state = 0;
+  panels.On_Link_DXKeyDown("OptionPanel", esc);  // during play the panels take no keys
+  EXPECT_EQ(Take(), Log{});
+  panels.On_Link_OnClick_Concel("OptionPanel");
+  EXPECT_EQ(Take(), (Log{"hide OptionPanel", "show MainPanel from OptionPanel"}));
+  gp::TDXInputStates enter = Only(Button(13));
+  panels.On_Link_Message_DXKey_Ok("MessageBox", enter);
+  EXPECT_EQ(Take(), Log{"click MessageBox.Ok_Message"});
+  panels.On_Link_Enter_Button("BT_NewGames");
+  EXPECT_EQ(Take(), Log{"sound 0 BT_NewGames"});
+  gp::TDXInputStates none;
+  panels.On_Link_Logo_Key(none);
+  EXPECT_EQ(Take(), Log{});
+  EXPECT_TRUE(enter.none());
+  enter = Only(Button(13));
+  panels.On_Link_Logo_Key(enter);
+  EXPECT_EQ(Take(), Log{"logo ends"});
+}
+
+TEST_F(Panels, HelpListsTheKeys) {
+  panels.On_Link_ShowHelp(30);
+  EXPECT_EQ(form.text["CG_KeyHelp:4"], "key4");  // button 1
+  EXPECT_EQ(form.text["CG_ExpanKeyHelp:1:0"], "Help");
+  EXPECT_EQ(form.text["CG_ExpanKeyHelp:1:1"], "key15");  // button 12
+  EXPECT_EQ(form.text["CG_ExpanKeyHelp:17:1"], "key22");  // button 19, the last row
+  EXPECT_EQ(form.text.count("CG_ExpanKeyHelp:18:1"), 0u);
 }
 
 }  // namespace
