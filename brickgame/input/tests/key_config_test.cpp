@@ -139,3 +139,54 @@ TEST(KeyConfig, ReadsTheArchiveWhenThereIsNoCopy) {
 
 }  // namespace
 }  // namespace glendrix
+
+#include "brickgame/input/config_devices.h"
+
+namespace glendrix {
+namespace {
+
+struct FakeDevices : IConfigDevices {
+  bool mouseWorks = true, joystick = false, player = true, sound = true;
+  std::vector<std::string> log;
+  void SetKeyboard(bool on, const KeyAssignList& keys) override {
+    log.push_back("keyboard " + std::to_string(on) + " " + std::to_string(keys[0][0]));
+  }
+  bool EnableMouse(bool on) override {
+    log.push_back("mouse " + std::to_string(on));
+    return mouseWorks || !on;
+  }
+  bool JoystickPresent() override { return joystick; }
+  bool EnableJoystick(bool on) override {
+    log.push_back("joystick " + std::to_string(on));
+    return true;
+  }
+  bool MusicPlayerWorks() override { return player; }
+  void SetMusic(bool on, int v) override { log.push_back("music " + std::to_string(on) + " " + std::to_string(v)); }
+  bool SoundDevicePresent() override { return sound; }
+  void SetSoundVolume(int v) override { log.push_back("volume " + std::to_string(v)); }
+  void SetSoundMask(bool set) override { log.push_back("mask " + std::to_string(set)); }
+};
+
+TEST(ApplyKeyConfig, DevicesThatRefuseAreMarkedUnavailable) {
+  KeyConfig config;
+  config.cfg.joystick = true;
+  config.cfg.soundVolume = 700;
+  FakeDevices devices;
+  devices.mouseWorks = false;
+  const DeviceAvailability a = ApplyKeyConfig(config, devices);
+  EXPECT_TRUE(a.mouseUnavailable);
+  EXPECT_FALSE(a.mouseControl);
+  EXPECT_TRUE(a.joystickUnavailable);
+  EXPECT_FALSE(config.cfg.joystick);
+  EXPECT_EQ(devices.log, (std::vector<std::string>{"keyboard 1 38", "mouse 1", "mouse 0", "music 1 26106",
+                                                   "volume -1000", "mask 0"}));
+  FakeDevices silent;
+  silent.sound = false;
+  KeyConfig quiet;
+  ApplyKeyConfig(quiet, silent);
+  EXPECT_FALSE(quiet.cfg.sound);
+  EXPECT_EQ(silent.log.back(), "mask 1");
+}
+
+}  // namespace
+}  // namespace glendrix
