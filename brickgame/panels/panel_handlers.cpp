@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
+#include "platform/folders.h"
+
 #include "brickgame/input/key_config.h"
 #include "brickgame/input/input_states.h"
 #include "brickgame/input/key_editing.h"
@@ -133,6 +136,12 @@ void PanelHandlers::On_Link_Load_Show() {
   for (int n = 1; n <= kSaveSlots; ++n) {
     const std::string s = std::to_string(n);
     const auto& slot = slots[static_cast<size_t>(n - 1)];
+    std::string picture;
+    if (slot && !slot->picture.empty() && !pictureFolder_.empty() && platform::MakeFolders(pictureFolder_)) {
+      picture = platform::JoinPath(pictureFolder_, SafeFileName("Save_" + s + "_" + slot->record.playerName) + ".BMP");
+      if (!platform::WriteFileAtomically(picture, slot->picture)) picture.clear();
+    }
+    host_.SetControlPictureFile("Im_Load_" + s, picture);
     host_.SetControlText("Lb_Load_" + s, slot ? slot->record.playerName : "");
     host_.SetControlText("Lb_Load_Count_" + s, slot ? host_.ArchiveString("Count_") + " " + std::to_string(slot->record.score) : "");
     host_.SetControlText("Lb_Load_Level_" + s, slot ? host_.ArchiveString("Level_") + " " + std::to_string(slot->record.level) : "");
@@ -165,6 +174,20 @@ void PanelHandlers::On_Link_Credits_Show(const std::string& registryVersion) {
   host_.SetControlText("L_Name_PRG", product_.name);
   host_.SetControlText("L_Version_PRG", "Version " + (registryVersion.empty() ? product_.version : registryVersion));
   host_.SetControlText("L_Copyright_PRG", product_.copyright);
+  const auto& rows = CreditRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    host_.SetControlText("TGrid_Credits:" + std::to_string(i) + ":0", rows[i].first);
+    host_.SetControlText("TGrid_Credits:" + std::to_string(i) + ":1", rows[i].second);
+  }
+}
+
+const std::vector<std::pair<std::string, std::string>>& CreditRows() {
+  static const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Producer", "The Glendrix team"},      {"Lead Programmer", "The Glendrix team"},
+      {"Internet Programmer", "The Glendrix team"}, {"Concept Artist", "Generated in code"},
+      {"3D Artist", "Generated in code"},     {"Original Music", "Generated in code"},
+      {"Level Design", "The Glendrix team"},  {"Webmaster", "The Glendrix team"}};
+  return rows;
 }
 
 void PanelHandlers::On_Link_ShowHelp(int expandedRows) {

@@ -48,6 +48,8 @@ class IPanelHost {
   // The names of the first keys of the states (for the help panel).
   virtual std::string FirstKeyName(int state) = 0;
   virtual std::vector<std::string> ArchiveStringList(const std::string& key) = 0;  // empty when absent
+  // An image control shows a picture file (empty: the archive picture "Save_Default").
+  virtual void SetControlPictureFile(const std::string& control, const std::string& path) = 0;
 };
 
 struct ProductInfo {
@@ -55,6 +57,9 @@ struct ProductInfo {
   std::string version;
   std::string copyright;
 };
+
+// The credits grid's rows: role and name.
+const std::vector<std::pair<std::string, std::string>>& CreditRows();
 
 // The about text: name, an empty line, "Version x", an empty line, copyright, two empty lines.
 std::string AboutText(const ProductInfo& product);
@@ -65,6 +70,8 @@ class PanelHandlers {
       : host_(host), saves_(saves), product_(std::move(product)) {}
 
   PlayerRecord& Player() { return player_; }
+  // Where the saved games' pictures are written for the slot images (the data folder).
+  void SetPictureFolder(std::string folder) { pictureFolder_ = std::move(folder); }
 
   // "MainPanel"
   void On_Link_MainPanel_Show();
@@ -116,6 +123,7 @@ class PanelHandlers {
   IPanelHost& host_;
   SavedGames& saves_;
   ProductInfo product_;
+  std::string pictureFolder_;
   PlayerRecord player_;
   std::vector<SubjectEntry> subjects_;
   bool haveSubjects_ = false;

@@ -39,6 +39,7 @@ struct FakeControls : IPanelHost {
   void EndLogoShowTime() override {}
   std::string FirstKeyName(int) override { return ""; }
   std::vector<std::string> ArchiveStringList(const std::string&) override { return {}; }
+  void SetControlPictureFile(const std::string&, const std::string&) override {}
 };
 
 struct FakeDevices : IOptionDevices {

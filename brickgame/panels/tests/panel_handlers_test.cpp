@@ -55,6 +55,7 @@ struct FakeForm : IPanelHost {
   void EndLogoShowTime() override { log.push_back("logo ends"); }
   std::string FirstKeyName(int state) override { return "key" + std::to_string(state); }
   std::vector<std::string> ArchiveStringList(const std::string&) override { return {"Help", "Save"}; }
+  void SetControlPictureFile(const std::string& c, const std::string& path) override { text[c] = path; }
 };
 
 struct Panels : ::testing::Test {
@@ -141,10 +142,13 @@ TEST_F(Panels, LoadGamesFromTheirSlots) {
   r.difficulty = 2;
   r.level = 4;
   r.score = 900;
-  ASSERT_TRUE(saves.Write(2, r, ""));
+  ASSERT_TRUE(saves.Write(2, r, "BM picture"));
   r.subjectFile = "Removed.lv";
   ASSERT_TRUE(saves.Write(5, r, ""));
+  panels.SetPictureFolder(temp / "data");
   panels.On_Link_Load_Show();
+  EXPECT_EQ(form.text["Im_Load_2"], temp / "data/Save_2_Ann.BMP");
+  EXPECT_EQ(form.text["Im_Load_1"], "");
   EXPECT_EQ(form.text["Lb_Load_2"], "Ann");
   EXPECT_EQ(form.text["Lb_Load_Count_2"], "Count_409 900");
   EXPECT_EQ(form.text["Lb_Load_1"], "");
@@ -166,6 +170,7 @@ TEST_F(Panels, CreditsShowTheProduct) {
   panels.On_Link_Credits_Show("1.2");
   EXPECT_EQ(form.text["L_Version_PRG"], "Version 1.2");
   EXPECT_EQ(form.text["L_Name_PRG"], "Glendrix");
+  EXPECT_EQ(form.text["TGrid_Credits:7:0"], "Webmaster");
 }
 
 TEST_F(Panels, EscReturnsToTheFormAPanelWasOpenedFrom) {
