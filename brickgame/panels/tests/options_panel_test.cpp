@@ -5,42 +5,10 @@
 #include <map>
 
 #include "brickgame/input/input_states.h"
+#include "brickgame/panels/tests/fake_panel_host.h"
 
 namespace glendrix {
 namespace {
-
-struct FakeControls : IPanelHost {
-  std::map<std::string, std::string> text;
-  std::map<std::string, bool> enabled, checked;
-  std::vector<std::string> log;
-  void ShowPanel(const std::string& n, const std::string&) override { log.push_back("show " + n); }
-  void HidePanel(const std::string& n) override { log.push_back("hide " + n); }
-  void PointCursorAt(const std::string&, const std::string&) override {}
-  void SetControlText(const std::string& c, const std::string& t) override { text[c] = t; }
-  void SetControlEnabled(const std::string& c, bool e) override { enabled[c] = e; }
-  void SetControlChecked(const std::string& c, bool e) override { checked[c] = e; }
-  void SetControlVisible(const std::string&, bool) override {}
-  void ClearPendingClick() override {}
-  int ShowModalMessage(int, int, const std::vector<std::string>&, uint8_t) override { return 1; }
-  void CloseProgram() override {}
-  void OpenHelpFile() override {}
-  void EndGames() override {}
-  void ClearNations() override {}
-  bool FileExistsInData(const std::string&) override { return false; }
-  void StartGame(const std::string&, const PlayerRecord&, int, bool) override {}
-  bool NameEditFocused() override { return false; }
-  std::string ArchiveString(const std::string& key) override { return key; }
-  uint8_t KernelState() override { return 4; }
-  std::string OpenedFrom(const std::string&) override { return ""; }
-  std::string FocusedForm() override { return ""; }
-  void PassKeysToControls(const std::string&, gp::TDXInputStates&) override {}
-  void ClickButton(const std::string&, const std::string&) override {}
-  void PostSound(int, const std::string&) override {}
-  void EndLogoShowTime() override {}
-  std::string FirstKeyName(int) override { return ""; }
-  std::vector<std::string> ArchiveStringList(const std::string&) override { return {}; }
-  void SetControlPictureFile(const std::string&, const std::string&) override {}
-};
 
 struct FakeDevices : IOptionDevices {
   bool sound = true, mask = false, player = true, joystick = false;
@@ -72,7 +40,7 @@ TEST(OptionsPanel, TrackBarsAndVolumes) {
 }
 
 TEST(OptionsPanel, SoundOffAtExitKeepsTheLastVolume) {
-  FakeControls controls;
+  FakeForm controls;
   FakeDevices devices;
   KeyConfig config;
   OptionsPanel panel(controls, devices, config);
@@ -92,7 +60,7 @@ TEST(OptionsPanel, SoundOffAtExitKeepsTheLastVolume) {
 }
 
 TEST(OptionsPanel, KeyRowsSurviveThePanelAndResetRestoresDefaults) {
-  FakeControls controls;
+  FakeForm controls;
   FakeDevices devices;
   KeyConfig config;
   config.keys[kStateUp][0] = 112;  // F1, whose name does not read back
