@@ -20,41 +20,47 @@ std::string SlotName(int n) { return "Save_" + std::to_string(n); }
 constexpr size_t kMaxArchiveBytes = 64u << 20;
 }  // namespace
 
-SavedGames::Slots SavedGames::Read(bool* damaged) {
+SavedGames::Slots SavedGames::ParseSlots(std::string bytes) {
   Slots slots;
+  gp::TGPResource archive(std::make_unique<gp::TMemoryStream>(std::move(bytes)));
+  if (archive.Status() != 0) throw gp::Exception("damaged");
+  for (int n = 1; n <= kSaveSlots; ++n) {
+    uint8_t raw[kPlayerRecordSize];
+    if (!archive.SeekItem("Save_User", SlotName(n))) continue;
+    if (!archive.ReadSaveUser("Save_User", SlotName(n), raw)) throw gp::Exception("damaged record");
+    if (raw[0] == 0) continue;
+    Slot slot{DecodePlayerRecord(raw), {}};
+    gp::TGPHashCollection* pictures = archive.GetCollection("Save_BMP");
+    gp::TGPHashCollectionItem* item = pictures ? pictures->Find(SlotName(n)) : nullptr;
+    if (item != nullptr && item->position >= 0 && item->position < archive.Size()) {
+      // The picture runs to the next item's data (or the file's end).
+      int64_t end = archive.Size();
+      for (int32_t i = 0; i < pictures->Count(); ++i) {
+        const int32_t p = pictures->Item(i).position;
+        if (p > item->position && p < end) end = p;
+      }
+      archive.Seek(item->position, gp::SeekOrigin::Begin);
+      slot.picture.resize(static_cast<size_t>(end - item->position));
+      archive.ReadBuffer(slot.picture.data(), static_cast<int64_t>(slot.picture.size()));
+    }
+    slots[static_cast<size_t>(n - 1)] = std::move(slot);
+  }
+  return slots;
+}
+
+SavedGames::Slots SavedGames::Read(bool* damaged) {
   if (damaged) *damaged = false;
   std::error_code error;
-  if (!std::filesystem::exists(path_, error)) return slots;
+  if (!std::filesystem::exists(path_, error)) return Slots{};
   try {
     auto bytes = platform::ReadWholeFile(path_, kMaxArchiveBytes);
     if (!bytes) throw gp::Exception("unreadable");
-    gp::TGPResource archive(std::make_unique<gp::TMemoryStream>(std::move(*bytes)));
-    if (archive.Status() != 0) throw gp::Exception("damaged");
-    for (int n = 1; n <= kSaveSlots; ++n) {
-      uint8_t raw[kPlayerRecordSize];
-      if (!archive.SeekItem("Save_User", SlotName(n))) continue;
-      if (!archive.ReadSaveUser("Save_User", SlotName(n), raw)) throw gp::Exception("damaged record");
-      if (raw[0] == 0) continue;
-      Slot slot{DecodePlayerRecord(raw), {}};
-      if (archive.SeekItem("Save_BMP", SlotName(n))) {
-        auto* item = archive.GetCollection("Save_BMP")->Find(SlotName(n));
-        // The picture runs to the next item's data (or the file's end).
-        int64_t end = archive.Size();
-        for (int32_t i = 0; i < archive.GetCollection("Save_BMP")->Count(); ++i) {
-          const int32_t p = archive.GetCollection("Save_BMP")->Item(i).position;
-          if (p > item->position && p < end) end = p;
-        }
-        slot.picture.resize(static_cast<size_t>(end - item->position));
-        archive.ReadBuffer(slot.picture.data(), static_cast<int64_t>(slot.picture.size()));
-      }
-      slots[static_cast<size_t>(n - 1)] = std::move(slot);
-    }
+    return ParseSlots(std::move(*bytes));
   } catch (const std::exception&) {
     std::filesystem::rename(path_, path_ + ".damaged", error);
     if (damaged) *damaged = true;
     return Slots{};
   }
-  return slots;
 }
 
 std::optional<PlayerRecord> SavedGames::ReadSlot(int slot) {

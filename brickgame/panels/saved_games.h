@@ -30,6 +30,8 @@ class SavedGames {
   // Every used slot (index n - 1 for slot n). A missing archive has no slots; a damaged one is
   // renamed to Path() + ".damaged" and has none either (`damaged` is then set).
   Slots Read(bool* damaged = nullptr);
+  // The slots of an archive's bytes; gp::Exception when the archive is damaged.
+  static Slots ParseSlots(std::string bytes);
   // The used record of slot 1..6, none otherwise.
   std::optional<PlayerRecord> ReadSlot(int slot);
   // Stores the record (and picture) in slot 1..6, replacing the archive atomically.
