@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/util/format.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -15,7 +16,25 @@ std::string AboutText(const ProductInfo& p) {
   return p.name + "\n\nVersion " + p.version + "\n\n" + p.copyright + "\n\n\n";
 }
 
+ModalTexts ModalMessageTexts(int n, const std::function<std::string(const std::string&)>& archiveString,
+                             const gp::TFormatArgs& args, const ProductInfo& product) {
+  ModalTexts t;
+  const std::string number = std::to_string(n);
+  t.title = archiveString("Title_Message_" + number + "_");
+  if (n == 15) {
+    t.text = AboutText(product);
+  } else {
+    const std::string format = archiveString("Message_" + number + "_");
+    t.text = gp::TryFormat(format, args).value_or(format);
+  }
+  return t;
+}
+
 namespace {
+// An archive format with one number; the bare number when the format does not fit.
+std::string FormatNumber(const std::string& format, int32_t value) {
+  return gp::TryFormat(format, {static_cast<int64_t>(value)}).value_or(std::to_string(value));
+}
 bool Is(const gp::TDXInputStates& key, int button) { return key == Only(Button(button)); }
 constexpr int kEnter = 13, kEsc = 11;
 constexpr auto& kEditedStateOrder = kEditedStates;
@@ -143,8 +162,8 @@ void PanelHandlers::On_Link_Load_Show() {
     }
     host_.SetControlPictureFile("Im_Load_" + s, picture);
     host_.SetControlText("Lb_Load_" + s, slot ? slot->record.playerName : "");
-    host_.SetControlText("Lb_Load_Count_" + s, slot ? host_.ArchiveString("Count_") + " " + std::to_string(slot->record.score) : "");
-    host_.SetControlText("Lb_Load_Level_" + s, slot ? host_.ArchiveString("Level_") + " " + std::to_string(slot->record.level) : "");
+    host_.SetControlText("Lb_Load_Count_" + s, slot ? FormatNumber(host_.ArchiveString("Count_"), slot->record.score) : "");
+    host_.SetControlText("Lb_Load_Level_" + s, slot ? FormatNumber(host_.ArchiveString("Level_"), slot->record.level) : "");
   }
 }
 

@@ -2,6 +2,7 @@
 // The menu panels' handlers ("MainPanel", "NewGames", "Load_Games", "Credits", the common ones)
 // behind a narrow host that the main form implements over the kernel and its in-game forms.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "brickgame/panels/saved_games.h"
 #include "brickgame/panels/subject_list.h"
 #include "engine/core/structure.h"
+#include "engine/util/format.h"
 
 namespace glendrix {
 
@@ -63,6 +65,15 @@ const std::vector<std::pair<std::string, std::string>>& CreditRows();
 
 // The about text: name, an empty line, "Version x", an empty line, copyright, two empty lines.
 std::string AboutText(const ProductInfo& product);
+
+// The title and text of modal message n from the archive strings (`archiveString` adds the
+// language to the key it is given): "Title_Message_<n>_" and "Message_<n>_" formatted with the
+// arguments (the format as it stands when it does not fit them); message 15 is the about text.
+struct ModalTexts {
+  std::string title, text;
+};
+ModalTexts ModalMessageTexts(int n, const std::function<std::string(const std::string&)>& archiveString,
+                             const gp::TFormatArgs& args, const ProductInfo& product);
 
 class PanelHandlers {
  public:

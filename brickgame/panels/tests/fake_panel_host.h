@@ -40,7 +40,11 @@ struct FakeForm : IPanelHost {
                   (loaded ? " loaded" : ""));
   }
   bool NameEditFocused() override { return editFocused; }
-  std::string ArchiveString(const std::string& key) override { return key + "409"; }
+  std::string ArchiveString(const std::string& key) override {
+    if (key == "Count_" || key == "Level_") return key + "%d";
+    if (key == "Message_26_") return "%s is missing";
+    return key + "409";
+  }
   uint8_t state = 4;
   std::map<std::string, std::string> openedFrom;
   uint8_t KernelState() override { return state; }

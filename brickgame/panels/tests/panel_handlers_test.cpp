@@ -51,6 +51,11 @@ TEST_F(Panels, MainPanelButtons) {
   panels.On_Link_HelpHTML();
   EXPECT_EQ(Take(), (Log{"unclick", "help file"}));
   EXPECT_EQ(AboutText({"G", "2.1", "C"}), "G\n\nVersion 2.1\n\nC\n\n\n");
+  auto strings = [&](const std::string& key) { return form.ArchiveString(key); };
+  EXPECT_EQ(ModalMessageTexts(26, strings, {std::string("Gone.lv")}, {}).text, "Gone.lv is missing");
+  EXPECT_EQ(ModalMessageTexts(26, strings, {}, {}).text, "%s is missing");  // the format does not fit
+  EXPECT_EQ(ModalMessageTexts(15, strings, {}, {"G", "2.1", "C"}).text, "G\n\nVersion 2.1\n\nC\n\n\n");
+  EXPECT_EQ(ModalMessageTexts(15, strings, {}, {}).title, "Title_Message_15_409");
 }
 
 TEST_F(Panels, NewGameShowsTenSubjectsAndStartsTheChosenOne) {
@@ -104,7 +109,8 @@ TEST_F(Panels, LoadGamesFromTheirSlots) {
   EXPECT_EQ(form.text["Im_Load_2"], temp / "data/Save_2_Ann.BMP");
   EXPECT_EQ(form.text["Im_Load_1"], "");
   EXPECT_EQ(form.text["Lb_Load_2"], "Ann");
-  EXPECT_EQ(form.text["Lb_Load_Count_2"], "Count_409 900");
+  EXPECT_EQ(form.text["Lb_Load_Count_2"], "Count_900");
+  EXPECT_EQ(form.text["Lb_Load_Level_2"], "Level_4");
   EXPECT_EQ(form.text["Lb_Load_1"], "");
   EXPECT_TRUE(panels.SlotUsed("Im_Load_2"));
   EXPECT_FALSE(panels.SlotUsed("Im_Load_3"));
