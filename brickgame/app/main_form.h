@@ -188,6 +188,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   std::string directSoundVersion_;
   std::unique_ptr<TDlg_GPMessage> messageBox_;
   TReleasedKeys released_;
+  KeyConfig keyConfig_;  // as loaded at engine start and changed on the options panel
+  bool keyConfigLoaded_ = false;
   std::set<uint32_t> focusedWindows_;
   bool languageChosen_ = false;
   bool toggled_ = false;
