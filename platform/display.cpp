@@ -25,7 +25,16 @@ constexpr DisplayFormat kXrgb8888{32, 0xFF0000, 0x00FF00, 0x0000FF};
 
 }  // namespace
 
-SdlDisplay::SdlDisplay() { videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+// SDL's hints are not safe to change while its own threads (audio) read them: they are set once, when the
+// display is made, before a program opens its sound. Frames are scaled without smoothing, and a window's
+// surface is SDL's own, not one emulated through an accelerated renderer (see CreateRenderer); hints the
+// user gives in the environment win.
+SdlDisplay::SdlDisplay() {
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_DEFAULT);
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
 
 SdlDisplay::~SdlDisplay() {
   DestroyWindow();
@@ -59,7 +68,6 @@ uint32_t SdlDisplay::WindowId() const { return window_ ? SDL_GetWindowID(window_
 // A renderer asked for by name (SDL_RENDER_DRIVER) is left to SDL.
 static SDL_Renderer* CreateRenderer(SDL_Window* window, bool windowed) {
   if (windowed && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return software;
   }
   return SDL_CreateRenderer(window, -1, 0);
@@ -82,7 +90,6 @@ DisplayStatus SdlDisplay::Open(bool windowed, int width, int height) {
   // A depth the frames cannot be drawn in: the caller refuses it.
   if (format_.bitsPerPixel != 16 && format_.bitsPerPixel != 32) return DisplayStatus::Ok;
 
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   renderer_ = CreateRenderer(window_, windowed);
   if (!renderer_) return DisplayStatus::DeviceFailed;
   SDL_RenderSetLogicalSize(renderer_, width, height);

@@ -457,11 +457,13 @@ void VexaApp::DropAllDisplayCaches() { memoryImages_.DropAllDisplayCaches(); }
 
 void VexaApp::LaunchLoader() {
   if (loadingStarted_.exchange(true)) return;
+  // `loaded_` is the loading thread's last touch of the application: once the main thread sees it, the
+  // thread reads nothing more (not even a virtual call), so the application may go on and be destroyed.
   loader_ = std::thread([this] {
     LoadAssets();
-    loaded_ = true;
     AssetsLoaded();
     platform::DebugOutput("Resource Loading Time: %u\n", platform::TicksBetween(startTime_, clock_->NowMs()) / 1000);
+    loaded_ = true;
   });
 }
 
