@@ -6,20 +6,18 @@
 #include <cstdint>
 #include <set>
 
+#include "brickgame/input/input_states.h"
+#include "brickgame/input/key_config.h"
 #include "engine/core/structure.h"
 #include "engine/kernel/devices.h"
 
 namespace glendrix {
 
-inline constexpr int kInputStates = 36;
-using TKeyAssignList = std::array<std::array<int32_t, 3>, kInputStates>;  // 432 bytes stored
-
-// State numbers of the buttons: button n is state 3 + n.
-constexpr int ButtonState(int button) { return 3 + button; }
-
-// One key per state: arrows, Space, Shift, P, F8, F10, F12, F9, F2, F3, F7, Esc, F1, Enter, 1,
-// 2, 3, 8, 9, 7.
-TKeyAssignList DefaultKeyAssignList();
+// The assignment, its defaults and the state numbers are the key configuration's
+// (brickgame/input/key_config.h).
+inline constexpr int kInputStates = kInputStateCount;
+using TKeyAssignList = KeyAssignList;
+constexpr int ButtonState(int button) { return Button(button); }
 
 class TDXInput : public gp::IInputDevice {
  public:
@@ -42,15 +40,7 @@ class TDXInput : public gp::IInputDevice {
   std::set<int> held_;
 };
 
-// Command keys act once, on release, and only alone: while states are held they are latched;
-// the step after all were released the latched set comes back.
-class TReleasedKeys {
- public:
-  // Takes this step's held states (cleared when latched) and gives the released set.
-  gp::TDXInputStates Step(gp::TDXInputStates& held);
-
- private:
-  gp::TDXInputStates latch_;
-};
+// The released-key latch of the input step.
+using TReleasedKeys = ReleasedKeyLatch;
 
 }  // namespace glendrix

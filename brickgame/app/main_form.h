@@ -17,6 +17,7 @@
 #include "brickgame/app/game_settings.h"
 #include "brickgame/app/glendrix_host.h"
 #include "brickgame/app/input_device.h"
+#include "brickgame/input/key_config.h"
 #include "brickgame/app/message_box.h"
 #include "brickgame/app/system_info.h"
 #include "engine/data/level_stream.h"
@@ -35,11 +36,8 @@ class TRegistryWidgetGraphics;
 
 namespace glendrix {
 
-// Start-up failures; the message is the text of the numbered message that caused them.
-class EMainForm : public gp::Exception {
- public:
-  using gp::Exception::Exception;
-};
+// Start-up failures (EMainForm, in brickgame/input/key_config.h): the message is the text of
+// the numbered message that caused them.
 class EFLReadHeder : public gp::Exception {
  public:
   using gp::Exception::Exception;
@@ -190,6 +188,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   std::string directSoundVersion_;
   std::unique_ptr<TDlg_GPMessage> messageBox_;
   TReleasedKeys released_;
+  KeyConfig keyConfig_;  // as loaded at engine start and changed on the options panel
+  bool keyConfigLoaded_ = false;
   std::set<uint32_t> focusedWindows_;
   bool languageChosen_ = false;
   bool toggled_ = false;

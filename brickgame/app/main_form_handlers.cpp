@@ -6,6 +6,7 @@
 #include "engine/util/format.h"
 #include "engine/widgets/form.h"
 #include "engine/widgets/widget_events.h"
+#include "platform/folders.h"
 
 namespace glendrix {
 
@@ -19,8 +20,32 @@ void TDlg_Glendrix::KernelSortNation(gp::TListNation&) {}
 void TDlg_Glendrix::KernelMove(gp::TGPStructure*) {}
 void TDlg_Glendrix::KernelCheckVelocity(double&, gp::TGPStructure*, int) {}
 void TDlg_Glendrix::KernelCondition(gp::TGPStructure*, uint8_t) {}
-void TDlg_Glendrix::LoadKeyConfig(gp::TGPResource*) {}
-void TDlg_Glendrix::SaveKeyConfig() {}
+namespace {
+// The key configuration's copy in the data folder; the main archive stays read-only.
+std::string KeyConfigCopy(const std::string& dataFolder) {
+  return dataFolder.empty() ? std::string() : platform::JoinPath(dataFolder, "KeyConfig.dat");
+}
+}  // namespace
+
+void TDlg_Glendrix::LoadKeyConfig(gp::TGPResource* archive) {
+  keyConfig_ = glendrix::LoadKeyConfig(KeyConfigCopy(host_.DataFolder()), archive, GetMessageText(24));
+  keyConfigLoaded_ = true;
+  if (input_) {
+    input_->keyboardEnabled = true;
+    input_->SetAssignment(keyConfig_.keys);
+  }
+  // The devices' part (mouse, joystick, music and sound from the record) is ApplyKeyConfig's
+  // (brickgame/input/config_devices.h), once the form's devices implement IConfigDevices.
+}
+
+void TDlg_Glendrix::SaveKeyConfig() {
+  if (!kernel_ || !keyConfigLoaded_) return;
+  const std::string path = KeyConfigCopy(host_.DataFolder());
+  if (path.empty()) return;
+  GPCfg cfg = keyConfig_.cfg;  // the last sound volume set stays, also with sound off
+  cfg.keyboard = true;
+  glendrix::SaveKeyConfig(path, cfg, input_ ? input_->Assignment() : keyConfig_.keys);
+}
 
 void TDlg_Glendrix::KernelInput(gp::TGPStructure*, gp::TDXInputStates& states) {
   if (!input_ || !kernel_) return;

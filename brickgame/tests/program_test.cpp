@@ -15,6 +15,7 @@
 #include "brickgame/app/main_form.h"
 #include "engine/draw/draw_device.h"
 #include "brickgame/app/program.h"
+#include "brickgame/input/key_config.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "temp_folder.h"
@@ -89,6 +90,13 @@ TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
   EXPECT_FALSE(fs::exists(folders.dir / "data/Exception.Log"))
       << platform::ReadWholeFile(folders.dir / "data/Exception.Log").value_or("");
   EXPECT_TRUE(fs::exists(folders.dir / "config/Carvo Games/Glendrix.conf"));
+  // The key configuration goes to its copy in the data folder, which the next start reads.
+  const auto keys = platform::ReadWholeFile(folders.dir / "data/KeyConfig.dat");
+  ASSERT_TRUE(keys);
+  const auto config = glendrix::ParseKeyConfigFile(*keys);
+  ASSERT_TRUE(config);
+  EXPECT_FALSE(config->failed);
+  EXPECT_EQ(config->keys, glendrix::DefaultKeyAssignList());
 }
 
 TEST(GlendrixProgram, TheQuitQuestionIsAnsweredInsideTheGameWindow) {
