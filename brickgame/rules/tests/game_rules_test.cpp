@@ -178,3 +178,55 @@ TEST(NationSortTest, NationsTakeTheKeysOfTheirFirstObjects) {
 
 }  // namespace
 }  // namespace glendrix::testing
+
+namespace glendrix::testing {
+namespace {
+
+TEST(HeldBallTest, AHeldBallSlidesTowardsTheLeadingEndOfTheMovingPaddle) {
+  PlayWorld w;
+  w.ball->SelectAnimation(2);
+  w.ball->heldOffsetX = 0;
+  w.ball->heldOffsetY = -10;
+  const int px = w.paddle->GetX();
+  w.paddle->SetDGCVelocityX(5);
+  w.rules.ObjectMove(w.ball);
+  EXPECT_EQ(w.ball->GetX(), px + 3);  // 96 / 35 = 2.74 a step
+  for (int i = 0; i < 40; ++i) w.rules.ObjectMove(w.ball);
+  EXPECT_EQ(w.ball->GetX(), px + 86);  // the right end less the ball's width
+  EXPECT_EQ(w.ball->GetY(), w.paddle->GetY() - 10);
+  w.paddle->SetDGCVelocityX(-5);
+  w.rules.ObjectMove(w.ball);
+  EXPECT_EQ(w.ball->GetX(), px + 83);
+  // A ball just born (animation state 1) stays where it is.
+  w.ball->SelectAnimation(1);
+  w.rules.ObjectMove(w.ball);
+  EXPECT_EQ(w.ball->GetX(), px + 83);
+}
+
+TEST(BallLossTest, APoolThatRefusesThePaddleEndsTheGame) {
+  PlayWorld w;
+  w.rules.BallLost();
+  w.NationOf(gp::kNationPaddle)->SetObjectLimit(0);
+  w.kernel->SetCountdown(0);
+  w.kernel->Tick();
+  EXPECT_EQ(gp::KernelPaddle(w.kernel.get()), nullptr);
+  EXPECT_EQ(w.kernel->State(), gp::kStateLevelOver);
+  EXPECT_EQ(w.host.calls, (std::vector<std::string>{"log KernelNewLife: The pool gave no paddle", "main menu"}));
+}
+
+TEST(EffectOrderTest, ThePaddlesAttachmentsAreKeptInTheirOrder) {
+  PlayWorld w;
+  std::vector<int> classes;
+  for (int c : {4, 20, 8, 7, 9}) {
+    gp::TGPObject* o = w.Make(gp::kNationSpecial, c, 0, 0, "effect");
+    w.paddle->EnsureAttached().Add(o);
+  }
+  w.paddle->SetOnChildAdded(&TGameRules::OnSort_Effect_Rocet);
+  gp::TGPObject* extra = w.Make(gp::kNationSpecial, 5, 0, 0, "effect");
+  w.paddle->EnsureAttached().Add(extra);
+  for (gp::TGPStructure* s : w.paddle->Attached()->Raw()) classes.push_back(s->ClassId());
+  EXPECT_EQ(classes, (std::vector<int>{7, 9, 8, 4, 20, 5}));
+}
+
+}  // namespace
+}  // namespace glendrix::testing
