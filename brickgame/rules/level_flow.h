@@ -35,7 +35,7 @@ inline constexpr uint16_t kShareDenyNone = 0x40;
 
 // Builds the HUD of a set from its interface record and description lines; returns the font
 // names the widgets use. Throws to end the program when a panel gets no widget.
-using THudBuilder =
+using THudMaker =
     std::function<std::vector<std::string>(const gp::TRecordInterfaceGame& record, std::vector<std::string>& lines)>;
 
 class TLevelFlow {
@@ -43,7 +43,7 @@ class TLevelFlow {
   TLevelFlow(gp::TGPKernel& kernel, TGameSession& session, IGameHost& host, TGameRules& rules, TBonusRules& bonus)
       : kernel_(kernel), session_(session), host_(host), rules_(rules), bonus_(bonus) {}
 
-  THudBuilder buildHud;
+  THudMaker buildHud;
 
   void KernelCreateGames(gp::TGPStructure* sender, const std::string& path);
   void KernelDestroyGames(gp::TGPStructure* sender);
