@@ -107,12 +107,13 @@ void TGameRules::KernelNewLife(TGPStructure* sender) {
   (void)sender;
   if (kernel_.State() != gp::kStateCountdown) return;
   kernel_.SetState(gp::kStatePlay);
-  auto* paddle = dynamic_cast<TGPObject*>(
-      kernel_.NewObject(gp::kPoolObject, &kernel_.GetNation(gp::kNationPaddle)->AsStructure(), gp::kPaddleClass));
+  gp::INation* paddles = kernel_.GetNation(gp::kNationPaddle);
+  gp::INation* balls = kernel_.GetNation(gp::kNationBalls);
+  if (paddles == nullptr || balls == nullptr) return GiveUp("nation");
+  auto* paddle = dynamic_cast<TGPObject*>(kernel_.NewObject(gp::kPoolObject, &paddles->AsStructure(), gp::kPaddleClass));
   if (paddle == nullptr) return GiveUp("paddle");
   paddle->SetY(session_.level.paddleHeight);
   paddle->RunOnBirth();
-  gp::INation* balls = kernel_.GetNation(gp::kNationBalls);
   auto* ball = dynamic_cast<TGPObject*>(kernel_.NewObject(gp::kPoolObject, &balls->AsStructure(), gp::kNormalBallClass));
   if (ball == nullptr) return GiveUp("ball");
   ball->RunOnBirth();

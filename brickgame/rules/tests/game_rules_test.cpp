@@ -230,3 +230,84 @@ TEST(EffectOrderTest, ThePaddlesAttachmentsAreKeptInTheirOrder) {
 
 }  // namespace
 }  // namespace glendrix::testing
+
+namespace glendrix::testing {
+namespace {
+
+const char* kWanderers = "nation 2\nobject class 32 x 0 y 0 weight 100 toughness 2\n";
+
+TEST(SpawnTest, WanderersAppearEveryHundredStepsByTheSpawnChance) {
+  struct Case {
+    int roll;
+    bool mirror;
+    int limit;
+    bool spawns;
+  } cases[] = {
+      {199, false, 2, true},   // below the chance of 200 per mille
+      {200, false, 2, false},  // at the chance: nothing
+      {0, true, 2, false},     // never in mirror mode
+      {0, false, 0, false},    // nor when the nation is full
+  };
+  for (const Case& c : cases) {
+    PlayWorld w(2, 12, kWanderers);
+    w.NationOf(gp::kNationWanderers)->SetObjectLimit(c.limit);
+    gp::TGPSprite::SetMirrorSwitch(c.mirror);
+    for (int i = 0; i < 100; ++i) w.rules.KernelMove(w.kernel.get());
+    EXPECT_EQ(w.NationOf(gp::kNationWanderers)->Objects().Count(), 0);
+    w.random.Push(c.roll);  // the chance
+    w.random.Push(10);      // the table
+    w.rules.KernelMove(w.kernel.get());
+    EXPECT_EQ(w.NationOf(gp::kNationWanderers)->Objects().Count(), c.spawns ? 1 : 0) << c.roll << c.mirror;
+    gp::TGPSprite::SetMirrorSwitch(false);
+  }
+}
+
+TEST(WandererTest, HitsCountTheWanderersDestroyedByBallsAndOthers) {
+  PlayWorld w(2, 12, kWanderers);
+  gp::TGPNation* nation = w.NationOf(gp::kNationWanderers);
+  auto spawn = [&] {
+    gp::TGPObject* o = nation->CreateObject(100, 100, false, false, 32);
+    o->toughness = 2;
+    return o;
+  };
+  gp::TGPObject* a = spawn();
+  w.ball->Hit(a, w.ball);
+  a->SetVibration(100, 0);
+  EXPECT_EQ(a->toughness, 1);
+  w.ball->Hit(a, w.ball);
+  a->SetVibration(100, 0);
+  EXPECT_TRUE(a->Killed());
+  // A class-63 ball destroys at once; a shot counts as destroyed otherwise.
+  gp::TGPObject* b = spawn();
+  gp::TGPObject* heavy = w.Make(gp::kNationBalls, 63, 300, 300, "heavy");
+  heavy->Hit(b, heavy);
+  b->SetVibration(100, 0);
+  EXPECT_TRUE(b->Killed());
+  gp::TGPObject* c = spawn();
+  c->toughness = 1;
+  w.General(6, [](gp::TGPGeneralObject& g) {
+    g.MinDamage = 1;
+    g.AddParamInt4 = 65535;
+  });
+  gp::TGPObject* shot = w.Make(gp::kNationSpecial, 6, 300, 300, "shot");
+  shot->Hit(c, shot);
+  c->SetVibration(100, 0);
+  EXPECT_TRUE(c->Killed());
+  EXPECT_EQ(w.session.stats.wanderersByBalls, 2);
+  EXPECT_EQ(w.session.stats.byBallsThisLevel, 2);
+  EXPECT_EQ(w.session.stats.otherwiseThisLevel, 1);
+}
+
+TEST(CleanSheetTest, OnlyFixedBricksLeftAndNoWanderersIsACleanSheet) {
+  {
+    PlayWorld w(2, 112);
+    EXPECT_TRUE(w.rules.IsCleanSheet());
+    EXPECT_FALSE(w.rules.HasBricksLeft(nullptr));
+  }
+  PlayWorld w2(256);
+  EXPECT_FALSE(w2.rules.IsCleanSheet());
+  EXPECT_FALSE(w2.rules.HasBricksLeft(nullptr));  // strength 256 cannot be broken
+}
+
+}  // namespace
+}  // namespace glendrix::testing
