@@ -10,15 +10,6 @@ using gp::TGPField;
 
 namespace {
 
-int32_t IntValue(TGPField* field) {
-  if (field == nullptr) return 0;
-  try {
-    return gp::VariantToInt(field->GetValue());
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 void AddMembers(TGPField* field, const std::array<uint8_t, 11>& bytes) {
   if (field == nullptr) return;
   field->ClearList();
@@ -52,7 +43,7 @@ bool TBonusRules::HoldsMedal(int medal) const {
          session_.medals->Members().test(static_cast<size_t>(medal));
 }
 
-int TBonusRules::Rank() const { return IntValue(session_.rank); }
+int TBonusRules::Rank() const { return VariableValue(session_.rank); }
 
 void TBonusRules::AwardExtraLife(bool quiet) {
   gp::AddToVariable(kernel_.Variables().refs.fd_Life, 1);
@@ -79,7 +70,7 @@ void TBonusRules::RankStep(int level, int64_t score, bool quiet) {
   int64_t target = m;
   if (t.averageFactor >= 1 && t.sizeLevel >= 1) {
     // Score x level can pass 32 bits in a long game.
-    const int64_t average = score * IntValue(kernel_.Variables().refs.fd_Level) / level;
+    const int64_t average = score * VariableValue(kernel_.Variables().refs.fd_Level) / level;
     target = average / t.averageFactor + level / t.sizeLevel;
   }
   int64_t next;
@@ -104,7 +95,7 @@ bool TBonusRules::CalculationOfBonus(int level, bool quiet) {
   // Lives won with complete letter sets count towards the medal of lives.
   s.extraLives += behaviour.bonusLives;
   behaviour.bonusLives = 0;
-  const int64_t score = IntValue(kernel_.Variables().refs.fd_Count);
+  const int64_t score = VariableValue(kernel_.Variables().refs.fd_Count);
   bool awarded = false;
   const int sizeLevel = session_.tuning.sizeLevel;
   // A set without a usable level count per step has no rank steps.
@@ -126,7 +117,7 @@ bool TBonusRules::CalculationOfBonus(int level, bool quiet) {
         case 8: pass = bounces >= 1 && bounces <= t.uf; break;
         case 6:
           // Reaching the level again gives nothing more.
-          pass = IntValue(kernel_.Variables().refs.fd_Level) >= t.sa && !HoldsMedal(6);
+          pass = VariableValue(kernel_.Variables().refs.fd_Level) >= t.sa && !HoldsMedal(6);
           break;
         case 3: pass = s.specialShotsThisLevel >= t.sgcb; break;
         case 9: pass = s.cleanSheet; break;

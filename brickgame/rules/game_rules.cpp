@@ -47,15 +47,6 @@ bool Overlap(const gp::TRect& a, const gp::TRect& b) {
 }
 bool IsHunterClass(int c) { return (c >= 32 && c <= 41) || c == 68 || (c >= 100 && c <= 111); }
 
-int32_t IntValue(gp::TGPField* field) {
-  if (field == nullptr) return 0;
-  try {
-    return gp::VariantToInt(field->GetValue());
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 // A phantom of the class placed at (x, y) on the map.
 TGPStructure* PlacePhantom(gp::TGPKernel& kernel, TGPStructure* owner, int classId, int x, int y,
                            const gp::reflect::ClassInfo* phantomClass = nullptr) {
@@ -208,7 +199,7 @@ void TGameRules::KernelMove(TGPStructure* sender) {
     }
     if (!left) LevelCleared();
   }
-  if (IntValue(kernel_.Variables().refs.fd_Life) <= 0) {
+  if (VariableValue(kernel_.Variables().refs.fd_Life) <= 0) {
     BallLost();
     return;
   }
@@ -359,10 +350,10 @@ void TGameRules::BallLost() {
   }
   gp::BehaviourState().ballReturned = true;
   gp::TrySetValue(kernel_.Variables().refs.fd_Count_1, 0);
-  if (IntValue(kernel_.Variables().refs.fd_Life) <= 0) {
+  if (VariableValue(kernel_.Variables().refs.fd_Life) <= 0) {
     kernel_.SetState(gp::kStateLevelOver);
     try {
-      bonus_.CalculationOfBonus(IntValue(kernel_.Variables().refs.fd_Level), true);
+      bonus_.CalculationOfBonus(VariableValue(kernel_.Variables().refs.fd_Level), true);
       if (endOfGame) endOfGame();
     } catch (const std::exception&) {
     }

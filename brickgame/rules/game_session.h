@@ -66,6 +66,9 @@ struct TRuleCounters {
 // Kernel-state-1 countdown after a lost ball.
 inline constexpr int kLostBallCountdown = 80;
 
+// An integer game variable's value; 0 for a missing variable or one that holds no number.
+int32_t VariableValue(gp::TGPField* field);
+
 struct TGameSession {
   TSetTuning tuning;
   TLevelTuning level;

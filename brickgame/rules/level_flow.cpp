@@ -44,15 +44,6 @@ std::string UpperExtension(const std::string& path) {
   return ext;
 }
 
-int32_t IntValue(gp::TGPField* field) {
-  if (field == nullptr) return 0;
-  try {
-    return gp::VariantToInt(field->GetValue());
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 std::unique_ptr<gp::TGPResource> OpenArchive(const std::string& path) {
   try {
     auto archive = std::make_unique<gp::TGPResource>(path, kShareDenyNone);
@@ -427,7 +418,7 @@ void TLevelFlow::KernelNextLevel(TGPStructure* sender) {
   (void)sender;
   if (TGPObject* paddle = gp::KernelPaddle(&kernel_)) paddle->SetKind(-static_cast<int32_t>(kBit23));
   const int last = LastLevelIndex();
-  const int b = IntValue(kernel_.Variables().refs.fd_Level);
+  const int b = VariableValue(kernel_.Variables().refs.fd_Level);
   if (b >= last || b == -1) {
     bonus_.CalculationOfBonus(b, true);
     EndOfGame();
@@ -438,7 +429,7 @@ void TLevelFlow::KernelNextLevel(TGPStructure* sender) {
 
 void TLevelFlow::KernelLastLevel(TGPStructure* sender) {
   (void)sender;
-  const int a = IntValue(kernel_.Variables().refs.fd_Level);
+  const int a = VariableValue(kernel_.Variables().refs.fd_Level);
   if (TGPObject* paddle = gp::KernelPaddle(&kernel_)) paddle->SetKind(-static_cast<int32_t>(kBit23));
   gp::TLevelStream* stream = session_.levelStream.get();
   if (stream == nullptr) return;
