@@ -15,6 +15,19 @@ if(GAMES_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(GAMES_THREADS)
+  if(GAMES_SANITIZE OR GAMES_FUZZ)
+    message(FATAL_ERROR "GAMES_THREADS (ThreadSanitizer) builds apart from GAMES_SANITIZE and GAMES_FUZZ")
+  endif()
+  # ThreadSanitizer; only the tests declared THREADS are built (target games_thread_tests) and run.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  # Races, lock-order inversions and threads still running at exit fail a test; the
+  # suppressions name only faults inside system libraries.
+  set(GAMES_TSAN_OPTIONS
+      "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp second_deadlock_stack=1 report_thread_leaks=1 exitcode=66")
+endif()
+
 if(GAMES_FUZZ)
   # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
@@ -32,10 +45,12 @@ if(GAMES_TESTS)
   target_include_directories(games_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR}/test_support)
 endif()
 
-# games_add_test(<name> LABEL <folder> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; every test case becomes a CTest test labelled <folder>.
+# games_add_test(<name> LABEL <folder> [THREADS] SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable; every test case becomes a CTest test labelled <folder>. THREADS marks
+# a program whose tests start threads: its tests also carry the label "threads", and they are the
+# ones the ThreadSanitizer build (GAMES_THREADS) builds and runs.
 function(games_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT GAMES_TESTS)
     return()
   endif()
@@ -44,10 +59,43 @@ function(games_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} games_test_main games_warnings)
+  set(_properties LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_THREADS)
+    # A list cannot pass through the discovery's properties: a script run after the discovery
+    # gives the discovered tests both labels.
+    set(_labels ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+    file(WRITE ${_labels}
+         "if(DEFINED ${name}_TESTS)\n"
+         "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABEL};threads\")\n"
+         "endif()\n")
+    set_property(GLOBAL APPEND PROPERTY GAMES_THREAD_TESTS ${name})
+  endif()
+  if(GAMES_THREADS)
+    if(NOT ARG_THREADS)
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+      return()
+    endif()
+    list(APPEND _properties ENVIRONMENT "${GAMES_TSAN_OPTIONS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
+    PROPERTIES ${_properties})
+  if(ARG_THREADS)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_labels})
+  endif()
+endfunction()
+
+# The target that builds every test program declared THREADS; called once every folder is added.
+function(games_add_thread_tests_target)
+  if(NOT GAMES_TESTS)
+    return()
+  endif()
+  get_property(_tests GLOBAL PROPERTY GAMES_THREAD_TESTS)
+  add_custom_target(games_thread_tests)
+  if(_tests)
+    add_dependencies(games_thread_tests ${_tests})
+  endif()
 endfunction()
 
 # games_add_program(<name> SOURCES <files...> LIBS <targets...>)

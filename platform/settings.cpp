@@ -98,12 +98,9 @@ SettingsStore::SettingsStore(const std::string& keyPath) : SettingsStore(ConfigR
 SettingsStore::SettingsStore(const std::string& root, const std::string& keyPath)
     : file_(FileForKey(root, keyPath)) {}
 
-std::map<std::string, SettingsStore::Value> SettingsStore::Load() const {
-  std::map<std::string, Value> values;
-  if (file_.empty()) return values;
-  auto data = ReadWholeFile(file_, kMaxSettingsFile);
-  if (!data) return values;
-  std::istringstream lines(*data);
+SettingsValues ParseSettings(std::string_view text) {
+  SettingsValues values;
+  std::istringstream lines{std::string(text)};
   std::string line;
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -115,7 +112,7 @@ std::map<std::string, SettingsStore::Value> SettingsStore::Load() const {
     if (fields >> extra) continue;
     auto realName = Unescape(name);
     if (!realName) continue;
-    Value v;
+    SettingsValue v;
     if (type == "n") {
       auto n = ParseNumber(text);
       if (!n) continue;
@@ -133,18 +130,29 @@ std::map<std::string, SettingsStore::Value> SettingsStore::Load() const {
   return values;
 }
 
-bool SettingsStore::Store(const std::map<std::string, Value>& values) const {
-  auto slash = file_.rfind('/');
-  if (slash != std::string::npos && slash > 0 && !MakeFolders(file_.substr(0, slash))) return false;
+std::string FormatSettings(const SettingsValues& values) {
   std::string out = "# settings written by the program; one value a line\n";
   for (const auto& [name, v] : values) {
     if (v.isNumber) out += "n " + Escape(name) + " " + std::to_string(v.number) + "\n";
     else out += "s " + Escape(name) + " " + Escape(v.text) + "\n";
   }
-  return WriteFileAtomically(file_, out);
+  return out;
 }
 
-bool SettingsStore::Update(const std::string& name, const std::optional<Value>& value) {
+SettingsValues SettingsStore::Load() const {
+  if (file_.empty()) return {};
+  auto data = ReadWholeFile(file_, kMaxSettingsFile);
+  if (!data) return {};
+  return ParseSettings(*data);
+}
+
+bool SettingsStore::Store(const SettingsValues& values) const {
+  auto slash = file_.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !MakeFolders(file_.substr(0, slash))) return false;
+  return WriteFileAtomically(file_, FormatSettings(values));
+}
+
+bool SettingsStore::Update(const std::string& name, const std::optional<SettingsValue>& value) {
   if (file_.empty() || name.empty()) return false;
   std::lock_guard lock(mutex_);
   auto values = Load();
@@ -170,14 +178,14 @@ std::optional<std::string> SettingsStore::ReadString(const std::string& name) co
 }
 
 bool SettingsStore::WriteNumber(const std::string& name, uint32_t value) {
-  Value v;
+  SettingsValue v;
   v.isNumber = true;
   v.number = value;
   return Update(name, v);
 }
 
 bool SettingsStore::WriteString(const std::string& name, const std::string& value) {
-  Value v;
+  SettingsValue v;
   v.text = value;
   return Update(name, v);
 }

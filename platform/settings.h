@@ -11,8 +11,24 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// One stored value: a number or a string.
+struct SettingsValue {
+  bool isNumber = false;
+  uint32_t number = 0;
+  std::string text;
+  bool operator==(const SettingsValue&) const = default;
+};
+using SettingsValues = std::map<std::string, SettingsValue>;
+
+// The values of a settings file's text, by name; malformed lines and lines of an unknown type are
+// skipped, and of two lines for one name the later holds.
+SettingsValues ParseSettings(std::string_view text);
+// The text of a settings file holding `values`.
+std::string FormatSettings(const SettingsValues& values);
 
 class SettingsStore {
  public:
@@ -31,14 +47,9 @@ class SettingsStore {
   const std::string& FilePath() const { return file_; }
 
  private:
-  struct Value {
-    bool isNumber = false;
-    uint32_t number = 0;
-    std::string text;
-  };
-  std::map<std::string, Value> Load() const;
-  bool Store(const std::map<std::string, Value>& values) const;
-  bool Update(const std::string& name, const std::optional<Value>& value);
+  SettingsValues Load() const;
+  bool Store(const SettingsValues& values) const;
+  bool Update(const std::string& name, const std::optional<SettingsValue>& value);
 
   std::string file_;
   mutable std::mutex mutex_;

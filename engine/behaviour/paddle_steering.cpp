@@ -94,7 +94,9 @@ void PaddleSteeringRoutine(TGPObject& paddle, uint8_t, const TRect&, TListStruct
     SetFlags(paddle, kKindFrozen, false);
   }
   // 2. Inverted controls run on the class's effect clock.
-  if (paddle.HasKind(kKindInvertX | kKindInvertY) && EffectClockExpired(paddle)) SetFlags(paddle, kKindInvertX | kKindInvertY, false);
+  if (paddle.HasKind(kKindInvertX | kKindInvertY) && EffectClockExpired(paddle)) {
+    SetFlags(paddle, kKindInvertX | kKindInvertY, false);
+  }
 
   // 3. The request is consumed once.
   int dx = static_cast<int16_t>(order->paramB & 0xFFFF);

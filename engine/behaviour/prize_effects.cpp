@@ -286,7 +286,8 @@ bool RunPrizeEffect(int effect, TGPObject& catcher, TGPObject& prize) {
       break;
     case 27: Mirror(kernel, catcher); break;
     case 28:
-      if (TGPNation* balls = FindNation(kernel, kNationBalls); balls == nullptr || !balls->FindObjectByClass(kExitGateClass)) {
+      if (TGPNation* balls = FindNation(kernel, kNationBalls);
+          balls == nullptr || balls->FindObjectByClass(kExitGateClass) == nullptr) {
         NewInto(kernel, kNationBalls, kExitGateClass);
       }
       break;

@@ -127,7 +127,8 @@ void DeflectorFieldRoutine(TGPObject& field, uint8_t, const TRect&, TListStructu
   if (mode == 1) {
     const int x = field.GetX() - field.PatternWidth() / 2;
     const int y = field.GetY() - field.PatternHeight() / 2;
-    area = TRect{x, y, x + static_cast<int>(1.5 * field.PatternWidth()), y + static_cast<int>(1.5 * field.PatternHeight())};
+    area = TRect{x, y, x + static_cast<int>(1.5 * field.PatternWidth()),
+                 y + static_cast<int>(1.5 * field.PatternHeight())};
   }
   const int32_t p = ClassParam(field);
   const std::vector<TGPObject*> near = list.Raw();

@@ -15,6 +15,7 @@
 #include "engine/world/map.h"
 #include "engine/world/mouse.h"
 #include "engine/world/nation.h"
+#include "platform/names.h"
 
 namespace gp {
 namespace {
@@ -123,9 +124,17 @@ void TGPObject::SetGeneralObject(int classId) {
 }
 
 void TGPObject::LoadScript() {
-  if (scriptLoaded_ || !ObjectClasses().makeScript) return;
-  scriptLoaded_ = true;
-  script_ = ObjectClasses().makeScript(*this, kernel_, Folders().resource + TextToUtf8(general_->MDName));
+  const auto& make = ObjectClasses().makeScript;
+  if (!make) return;
+  // The name comes from the description: one file-name component inside the resource folder.
+  const std::string name = TextToUtf8(general_->MDName);
+  if (!platform::IsSafeComponent(name)) return;
+  const std::string path = Folders().resource + name;
+  if (script_) {
+    script_->Reload(path);
+  } else {
+    script_ = make(*this, kernel_, path);
+  }
 }
 
 void TGPObject::ApplyGeneral() {

@@ -236,7 +236,6 @@ class TGPObject : public TGPMoveSprite, public IGameObject {
   bool ownsWeapon_ = false;  // taken from the weapon pool, not a projectile's link
   THandle<TGPStructure> home_;  // the container nation; reads as gone once it is freed
   std::unique_ptr<IObjectScript> script_;
-  bool scriptLoaded_ = false;
   bool scriptsEnabled_ = false;
   std::shared_ptr<TGPGObj> levelDescription_;
   ISoundBuffer* sound_ = nullptr;

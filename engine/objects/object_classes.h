@@ -101,6 +101,9 @@ class IObjectScript {
   // Whether the script has the section (its handle is set).
   virtual bool HasSection(TScriptSection section) const = 0;
   virtual void RunSection(TScriptSection section) = 0;
+  // The object's class was applied again: the script is read anew from `path` (what was run
+  // once, "VAR" and "ONCREATE", is not run again).
+  virtual void Reload(const std::string& path) { (void)path; }
 };
 
 // What a game object needs of a weapon taken from the weapon pool.
@@ -127,7 +130,8 @@ struct TObjectClassSource {
   std::function<std::unique_ptr<TGPGeneralObject>(TGPKernel* kernel, int classId)> loadGeneral;
   // nullptr: objects draw nothing.
   std::function<std::unique_ptr<IImageRegistry>(TGPKernel* kernel, TImageRegistryKind kind)> makeImageRegistry;
-  // nullptr: the object runs no script.
+  // nullptr: the object runs no script. Made once per object; later applications of its class
+  // call Reload (InstallScripts, engine/script, installs the compiled scripts).
   std::function<std::unique_ptr<IObjectScript>(TGPObject& object, TGPKernel* kernel, const std::string& path)>
       makeScript;
   // Where the default loaders read descriptions when the kernel has no archives (nullptr: the

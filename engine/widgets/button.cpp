@@ -4,6 +4,8 @@
 
 #include "engine/kernel/kernel.h"
 #include "engine/util/constants.h"
+#include "engine/util/format.h"
+#include "engine/widgets/font_properties.h"
 #include "engine/widgets/widget_events.h"
 #include "platform/clock.h"
 
@@ -85,9 +87,9 @@ void TGPButton::Draw() {
 void TGPButton::RenderText() {
   IWidgetGraphics* graphics = WidgetGraphics();
   if (graphics == nullptr || fontName_.empty() || caption_.empty()) return;
-  std::string sheetName = fontName_ + "_" + CharsetName(GameCharset());
-  if (!enabled_) sheetName += "_FALSE";
-  IWidgetPicture* sheet = graphics->FormPicture(sheetName, true);
+  const std::string sheetName = enabled_ ? Format("%S_%S", {fontName_, CharsetName(GameCharset())})
+                                         : Format("%S_%S_%S", {fontName_, CharsetName(GameCharset()), "FALSE"});
+  IWidgetPicture* sheet = graphics->GlyphSheet(sheetName, static_cast<int32_t>(transparentColor_));
   if (sheet == nullptr) return;
   const int glyphWidth = sheet->Width() / 16;
   const int glyphHeight = sheet->Height() / 14;
@@ -206,13 +208,24 @@ void TGPTrackBar::Draw() {
 
 // ---------------------------------------------------------------- TGPControls
 
+namespace {
+TGPFont& ControlFont(reflect::Reflected& w) { return static_cast<TGPControls&>(w).Font(); }
+}  // namespace
+
 TGPControls::TGPControls(TGPStructure* owner, int classId, const std::string& className)
-    : TGPButton(owner, classId, className) {}
+    : TGPButton(owner, classId, className) {
+  font_.SetCharSet(static_cast<uint8_t>(GameCharset()));
+}
 
 const reflect::ClassInfo& TGPControls::StaticClass() {
   static const reflect::ClassInfo info =
       reflect::ClassBuilder<TGPControls>("TGPControls", &TGPButton::StaticClass())
-          .Property(KeyEventProperty<TGPControls>("OnGPKeyDown", &IControlWidget::OnGPKeyDown))
+          .Object("Font", [](TGPControls& c) -> reflect::Reflected* { return &c.font_; })
+          .Property(FontNameProperty(ControlFont))
+          .Property(FontSizeProperty(ControlFont))
+          .Property(FontColorProperty("FontColorFront", ControlFont, &TGPFont::ColorFront))
+          .Property(FontColorProperty("FontColorBackground", ControlFont, &TGPFont::ColorBackground))
+          .Property(KeyEventProperty<TGPControls>("OnGPKeyDown"))
           .Build();
   return info;
 }

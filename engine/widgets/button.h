@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/draw/font.h"
 #include "engine/widgets/form.h"
 
 namespace gp {
@@ -81,9 +82,13 @@ class TGPControls : public TGPButton, public IControlWidget {
  public:
   static const reflect::ClassInfo& StaticClass();
   const reflect::ClassInfo& Class() const override { return StaticClass(); }
+  TGPFont& Font() { return font_; }
 
  protected:
+  // The font gets the game's character set.
   TGPControls(TGPStructure* owner, int classId, const std::string& className);
+
+  TGPFont font_;
 };
 
 }  // namespace gp

@@ -5,7 +5,9 @@
 
 namespace gp {
 
-TGPEdit::TGPEdit(TGPStructure* owner, int classId) : TGPControls(owner, classId, "TGPEdit") {}
+TGPEdit::TGPEdit(TGPStructure* owner, int classId) : TGPControls(owner, classId, "TGPEdit") {
+  text_ = "Text";
+}
 
 const reflect::ClassInfo& TGPEdit::StaticClass() {
   static const reflect::ClassInfo info =
@@ -46,6 +48,21 @@ void TGPEdit::Update() {
 void TGPEdit::Draw() {
   if (!visible_) return;
   Update();
+  IWidgetGraphics* graphics = WidgetGraphics();
+  if (graphics == nullptr) return;
+  // The edit's own Left and Top, not its owner's position.
+  TRect r{left_, top_, left_ + patternWidth_, top_ + patternHeight_};
+  const TColor colour = editing_ ? font_.ColorFront : font_.ColorBackground;
+  if (editing_) {
+    graphics->DrawText(font_, shown_, r, colour, TTextAlign::kLeft, false);
+    return;
+  }
+  // Centred both ways: one line's height decides the vertical place.
+  const int lineHeight = font_.TextExtent(shown_).y;
+  if (lineHeight > 0 && lineHeight < patternHeight_) {
+    r.top += (patternHeight_ - lineHeight) / 2;
+  }
+  graphics->DrawText(font_, shown_, r, colour, TTextAlign::kCenter, true);
 }
 
 }  // namespace gp

@@ -2,7 +2,7 @@
 
 #include "engine/kernel/kernel.h"
 #include "engine/widgets/grid.h"
-#include "engine/widgets/widget_events.h"
+#include "engine/core/published.h"
 
 namespace gp {
 
@@ -30,9 +30,9 @@ const reflect::ClassInfo& TGPForm::StaticClass() {
                    [](const TGPForm& w) { return static_cast<int32_t>(w.transparentColor_); },
                    [](TGPForm& w, int64_t v) { w.transparentColor_ = static_cast<uint32_t>(v); })
           .Field("TimeShow", &TGPForm::timeShow_)
-          .Property(NotifyEventProperty<TGPForm>("OnGPCreate", &TGPForm::OnGPCreate))
-          .Property(NotifyEventProperty<TGPForm>("OnGPShow", &TGPForm::OnGPShow))
-          .Property(NotifyEventProperty<TGPForm>("OnGPHide", &TGPForm::OnGPHide))
+          .Property(EventProperty("OnGPCreate", &TGPForm::OnGPCreate))
+          .Property(EventProperty("OnGPShow", &TGPForm::OnGPShow))
+          .Property(EventProperty("OnGPHide", &TGPForm::OnGPHide))
           .Build();
   return info;
 }
@@ -47,7 +47,8 @@ void TGPForm::Draw() {
   }
   HoverTest(p.x, p.y, patternWidth_, patternHeight_);
   if (IWidgetGraphics* graphics = WidgetGraphics(); graphics != nullptr && !background_.empty()) {
-    if (IWidgetPicture* back = graphics->FormPicture(background_, true)) back->DrawFrame(0, 0, 0);
+    TWidgetPicture whole{nullptr, 0, 0, transparent_, static_cast<int32_t>(transparentColor_)};
+    if (IWidgetPicture* back = graphics->NamedPicture(background_, whole, true)) back->DrawFrame(0, 0, 0);
   }
   if (IWidgetPicture* picture = GetPicture(true)) picture->DrawFrame(0, p.x, p.y);
   DrawChildren();

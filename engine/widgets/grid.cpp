@@ -1,11 +1,12 @@
 #include "engine/widgets/grid.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/shared_routines.h"
 #include "engine/kernel/kernel.h"
+#include "engine/core/published.h"
 #include "engine/widgets/edit.h"
-#include "engine/widgets/widget_events.h"
 #include "platform/clock.h"
 
 namespace gp {
@@ -30,7 +31,7 @@ const reflect::ClassInfo& TGPCustomGrid::StaticClass() {
           .Field("ColPaint", &G::colPaint_)
           .Field("RowPaint", &G::rowPaint_)
           .Field("NameEdit", &G::nameEdit_)
-          .Property(NotifyEventProperty<G>("OnSelect", &G::OnSelect))
+          .Property(EventProperty("OnSelect", &G::OnSelect))
           .Build();
   return info;
 }
@@ -87,8 +88,9 @@ TGridCell TGPCustomGrid::CellAt() const {
 void TGPCustomGrid::Draw() {
   if (!visible_ || patternWidth_ == 0 || patternHeight_ == 0 || colCount_ == 0 || rowCount_ == 0) return;
   IWidgetGraphics* graphics = WidgetGraphics();
-  IWidgetPicture* colPicture = graphics != nullptr && !colPaint_.empty() ? graphics->FormPicture(colPaint_, true) : nullptr;
-  IWidgetPicture* rowPicture = graphics != nullptr && !rowPaint_.empty() ? graphics->FormPicture(rowPaint_, true) : nullptr;
+  TWidgetPicture look{nullptr, patternWidth_, patternHeight_, transparent_, static_cast<int32_t>(transparentColor_)};
+  IWidgetPicture* colPicture = graphics != nullptr ? graphics->NamedPicture(colPaint_, look, true) : nullptr;
+  IWidgetPicture* rowPicture = graphics != nullptr ? graphics->NamedPicture(rowPaint_, look, true) : nullptr;
   const TPoint p = GetScreenPos();
   const int w = patternWidth_, h = patternHeight_;
   HoverTest(p.x, p.y, (colCount_ + fixedRows_) * w, (rowCount_ + fixedCols_) * h);
@@ -129,7 +131,29 @@ void TGPCustomGrid::Draw() {
   DrawCellTexts(p);
 }
 
-void TGPCustomGrid::DrawCellTexts(TPoint origin) { (void)origin; }
+void TGPCustomGrid::DrawCellTexts(TPoint origin) {
+  IWidgetGraphics* graphics = WidgetGraphics();
+  if (graphics == nullptr) return;
+  // Column by column; the texts stand as if the columns were 20 pixels wider than the cells.
+  // Coordinates off the display are drawn clipped.
+  std::vector<std::pair<TGridCell, const std::string*>> cells;
+  for (const auto& [row, columns] : texts_) {
+    if (row < 0 || row >= rowCount_) continue;
+    for (const auto& [column, text] : columns) {
+      if (column >= 0 && column < colCount_ && !(TGridCell{column, row} == edited_)) {
+        cells.push_back({{column, row}, &text});
+      }
+    }
+  }
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const auto& a, const auto& b) { return a.first.column < b.first.column; });
+  for (const auto& [cell, text] : cells) {
+    const int x = origin.x + fixedRows_ * patternWidth_ + cell.column * (patternWidth_ + 20);
+    const int y = origin.y + fixedCols_ * patternHeight_ + cell.row * patternHeight_;
+    const TColor colour = cell == current_ ? font_.ColorBackground : font_.ColorFront;
+    graphics->DrawText(font_, *text, TRect{x, y, x + 4096, y + 4096}, colour, TTextAlign::kLeft, false);
+  }
+}
 
 void TGPCustomGrid::Move(uint8_t flag, const TRect& rect, TListStructure* list) {
   TGPControls::Move(flag, rect, list);
@@ -192,8 +216,8 @@ void TGPCustomGrid::Hide() {
   EndEdit(true);
   visible_ = false;
   if (IWidgetGraphics* graphics = WidgetGraphics()) {
-    if (!colPaint_.empty()) graphics->ReleaseFormPicture(colPaint_);
-    if (!rowPaint_.empty()) graphics->ReleaseFormPicture(rowPaint_);
+    if (!colPaint_.empty()) graphics->ReleasePicture(colPaint_);
+    if (!rowPaint_.empty()) graphics->ReleasePicture(rowPaint_);
   }
 }
 

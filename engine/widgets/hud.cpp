@@ -4,15 +4,16 @@
 
 #include "engine/core/shared_routines.h"
 #include "engine/data/animation.h"
+#include "engine/effects/effect.h"
 #include "engine/kernel/kernel.h"
-#include "engine/objects/object_classes.h"
 
 namespace gp {
 
 // ---------------------------------------------------------------- TGPPanel
 
 TGPPanel::TGPPanel(TGPStructure* owner, int classId) : TGPGameInterface(owner, classId) {
-  TOneInterface* description = GlobalAnimationLists().FindInterfacePanel(ObjectClasses().archives, classId);
+  const AnimationSource source = kernel_ != nullptr ? kernel_->ArchiveSource() : AnimationSource{};
+  TOneInterface* description = GlobalAnimationLists().FindInterfacePanel(&source, classId);
   SetAnimation(description);
   if (description != nullptr && description->Position == 0) {
     left_ = description->Left;
@@ -67,18 +68,37 @@ void TGPStampWidget::SetIDClass(int id) {
   if (stamp_ != nullptr) stamp_->SetIDClass(id);
 }
 
+int TGPStampWidget::StampFrames() const {
+  if (auto* effect = dynamic_cast<IStampEffect*>(stamp_)) return effect->StampFrameCount();
+  if (auto* phantom = dynamic_cast<TGPEffects*>(stamp_); phantom != nullptr && phantom->Record() != nullptr) {
+    return phantom->Record()->LinesWidth;
+  }
+  return 0;
+}
+
+int TGPStampWidget::StampNextFrame() {
+  if (auto* effect = dynamic_cast<IStampEffect*>(stamp_)) return effect->NextFrame();
+  if (auto* phantom = dynamic_cast<TGPEffects*>(stamp_)) return phantom->NextFrame();
+  return stamp_->Frame();
+}
+
 void TGPStampWidget::PlaceStamp(int x, int y, int frame) {
   stamp_->SetFrameIndex(frame);
-  if (IStampEffect* effect = Effect()) {
+  if (auto* effect = dynamic_cast<IStampEffect*>(stamp_)) {
     effect->PlaceStamp(x, y);
+  } else if (auto* sprite = dynamic_cast<TGPSprite*>(stamp_)) {
+    sprite->SetX(x);
+    sprite->SetY(y);
   } else {
     stamp_->SetScreenPos(x, y);
   }
 }
 
 void TGPStampWidget::DrawStamp() {
-  if (IStampEffect* effect = Effect()) {
+  if (auto* effect = dynamic_cast<IStampEffect*>(stamp_)) {
     effect->DrawEffect();
+  } else if (auto* phantom = dynamic_cast<TGPEffects*>(stamp_)) {
+    phantom->DrawEffect(this);
   } else {
     stamp_->Draw();
   }
@@ -105,7 +125,7 @@ const reflect::ClassInfo& TGPProgress::StaticClass() {
 
 void TGPProgress::SetRangeMax(int value) {
   rangeMax_ = value;
-  const int frames = Effect() != nullptr ? Effect()->StampFrameCount() : 0;
+  const int frames = StampFrames();
   rangeStep_ = frames > 0 ? (rangeMax_ - rangeMin_) / frames : 0;
 }
 
@@ -114,11 +134,8 @@ void TGPProgress::Draw() {
   const int value = field_ != nullptr ? VariantToInt(field_->GetValue()) : 0;
   const TPoint p = GetScreenPos();
   PlaceStamp(p.x, p.y, value / rangeStep_);
-  IStampEffect* effect = Effect();
-  if (effect != nullptr) {
-    const int last = std::max(0, effect->StampFrameCount() - 1);
-    stamp_->SetFrameIndex(std::clamp(effect->NextFrame(), 0, last));
-  }
+  const int last = std::max(0, StampFrames() - 1);
+  stamp_->SetFrameIndex(std::clamp(StampNextFrame(), 0, last));
   DrawStamp();
 }
 

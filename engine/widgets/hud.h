@@ -10,7 +10,8 @@
 
 namespace gp {
 
-// What a HUD widget needs of its stamp; the engine's phantoms provide it.
+// What a HUD widget needs of its stamp. The engine's phantoms (TGPEffects) are used as they are;
+// other stamps (test doubles) implement this.
 class IStampEffect {
  public:
   virtual ~IStampEffect() = default;
@@ -41,7 +42,9 @@ class TGPStampWidget : public TGPGameInterface {
 
  protected:
   TGPStampWidget(TGPStructure* owner, int classId);
-  IStampEffect* Effect() const { return dynamic_cast<IStampEffect*>(stamp_); }
+  // The stamp's frame count, the frame it draws now, its placing and drawing.
+  int StampFrames() const;
+  int StampNextFrame();
   void PlaceStamp(int x, int y, int frame);
   void DrawStamp();
   // The variable in `reference`, or a new one of `kind` stored there (none for ftNo).

@@ -1,6 +1,7 @@
 #include "engine/widgets/image.h"
 
-#include "engine/widgets/widget_events.h"
+#include "engine/util/format.h"
+
 
 namespace gp {
 
@@ -33,7 +34,8 @@ const reflect::ClassInfo& TGPImage::StaticClass() {
 IWidgetPicture* TGPImage::GetPicture(bool load) {
   IWidgetGraphics* graphics = WidgetGraphics();
   if (!fromFile_ || graphics == nullptr || paint_.empty()) return TGPBaseInterface::GetPicture(load);
-  return graphics->FilePicture(paint_, transparent_, transparentColor_);
+  TWidgetPicture look = Look();
+  return graphics->ImagePicture(look, load, true);
 }
 
 void TGPImage::Show(TGPStructure* opener, uint8_t state) {
@@ -96,7 +98,7 @@ const reflect::ClassInfo& TGPSlideShow::StaticClass() {
   return info;
 }
 
-std::string TGPSlideShow::SlideName(int slide) const { return paint_ + std::to_string(slide); }
+std::string TGPSlideShow::SlideName(int slide) const { return Format("%S%D", {paint_, int64_t{slide}}); }
 
 void TGPSlideShow::Draw() {
   IWidgetGraphics* graphics = WidgetGraphics();
@@ -109,12 +111,14 @@ void TGPSlideShow::Draw() {
         ++drawCalls_;
       } else {
         drawCalls_ = 0;
-        graphics->ReleaseFormPicture(SlideName(currentSlide_));
+        graphics->ReleasePicture(SlideName(currentSlide_));
         ++currentSlide_;
         if (currentSlide_ > countSlide_ - 1) currentSlide_ = 0;
       }
     }
-    picture = graphics->FormPicture(SlideName(currentSlide_), true);
+    TWidgetPicture look = Look();
+    picture = graphics->NamedPicture(SlideName(currentSlide_), look, true);
+    if (picture == nullptr) throw Exception(SlideName(currentSlide_) + " cannot be made");
   } catch (const std::exception&) {
     visible_ = false;
     currentSlide_ = 0;

@@ -2,7 +2,9 @@
 
 #include "engine/core/shared_routines.h"
 #include "engine/kernel/kernel.h"
-#include "engine/widgets/widget_events.h"
+#include "engine/util/format.h"
+#include "engine/widgets/text_render.h"
+#include "engine/core/published.h"
 
 namespace gp {
 namespace {
@@ -82,6 +84,12 @@ bool TGPInterface::EnsureTextSurface(const std::string& name) {
   return true;
 }
 
+void TGPInterface::RenderFontText(TGPFont& font, const std::string& text, TGPAlignment alignment) {
+  if (!EnsureTextSurface("TGPText")) return;
+  RenderTextCopies(*textSurface_, font, text, patternWidth_, patternHeight_, alignment);
+  if (font.Copies > 0) rerender_ = false;
+}
+
 void AddWidget(TGPStructure* owner, TGPStructure* widget) {
   if (owner == nullptr || widget == nullptr) return;
   if (auto* kernel = dynamic_cast<TGPKernel*>(owner)) {
@@ -94,7 +102,7 @@ void AddWidget(TGPStructure* owner, TGPStructure* widget) {
 }
 
 std::string NewWidgetName(const std::string& className, const TGPStructure* owner) {
-  return className + std::to_string(owner != nullptr ? owner->GetChildCount() : 0);
+  return Format("%S%D", {className, int64_t{owner != nullptr ? owner->GetChildCount() : 0}});
 }
 
 // ---------------------------------------------------------------- TGPGameInterface
@@ -121,17 +129,11 @@ TGPBaseInterface::TGPBaseInterface(TGPStructure* owner, int classId) : TGPInterf
 const reflect::ClassInfo& TGPBaseInterface::StaticClass() {
   static const reflect::ClassInfo info =
       reflect::ClassBuilder<TGPBaseInterface>("TGPBaseInterface", &TGPInterface::StaticClass())
-          .Ordinal("PatternWidth", reflect::OrdType::SLong, [](const TGPBaseInterface& w) { return w.PatternWidth(); },
-                   [](TGPBaseInterface& w, int64_t v) { w.SetPatternWidth(static_cast<int>(v)); })
-          .Ordinal("PatternHeight", reflect::OrdType::SLong,
-                   [](const TGPBaseInterface& w) { return w.PatternHeight(); },
-                   [](TGPBaseInterface& w, int64_t v) { w.SetPatternHeight(static_cast<int>(v)); })
           .Text("Name", [](const TGPBaseInterface& w) { return w.Name(); },
                 [](TGPBaseInterface& w, const std::string& v) { w.SetName(v); })
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPClick", &TGPBaseInterface::OnGPClick))
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPExit", &TGPStructure::OnGPExit))
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPEnter", &TGPStructure::OnGPEnter))
-          .Property(NotifyEventProperty<TGPBaseInterface>("OnGPMouseDown", &TGPStructure::OnGPMouseDown))
+          .Property(EventProperty("OnGPClick", &TGPBaseInterface::OnGPClick))
+          .Property(EventProperty("OnGPExit", &TGPStructure::OnGPExit))
+          .Property(EventProperty("OnGPEnter", &TGPStructure::OnGPEnter))
           .Build();
   return info;
 }
@@ -140,7 +142,8 @@ IWidgetPicture* TGPBaseInterface::GetPicture(bool load) {
   IWidgetGraphics* graphics = WidgetGraphics();
   if (paint_.empty() || graphics == nullptr) return nullptr;
   try {
-    return graphics->FormPicture(paint_, load);
+    TWidgetPicture look = Look();
+    return graphics->WidgetPicture(look, load);
   } catch (...) {
     paint_.clear();
     throw;
@@ -201,7 +204,7 @@ void TGPBaseInterface::ResetDrawCounters() {
 void TGPBaseInterface::Hide() {
   visible_ = false;
   if (IWidgetGraphics* graphics = WidgetGraphics(); graphics != nullptr && !paint_.empty()) {
-    graphics->ReleaseFormPicture(paint_);
+    graphics->ReleasePicture(paint_);
   }
 }
 

@@ -15,6 +15,7 @@
 
 namespace gp {
 
+class TGPFont;
 class TGPForm;
 
 enum class TGPAlignment : uint8_t { gaNo, gaLeftJustify, gaRightJustify, gaCenter };
@@ -79,6 +80,8 @@ class TGPInterface : public TGPSprite, public IInterfaceWidget, public TGPFieldH
  protected:
   // A new text surface of PatternWidth x PatternHeight on first use; false when it has no size.
   bool EnsureTextSurface(const std::string& name);
+  // Renders the text with the font's copies into the text surface ("TGPText").
+  void RenderFontText(TGPFont& font, const std::string& text, TGPAlignment alignment);
 
   std::unique_ptr<IWidgetSurface> textSurface_;
   TGPInterface* ownerWidget_ = nullptr;
@@ -133,6 +136,9 @@ class TGPBaseInterface : public TGPInterface {
 
   // True when the widget's class is exactly TGPForm.
   bool IsExactForm() const;
+  // What the registry reads of the widget: its Paint, pattern and colour key.
+  TWidgetPicture Look() { return TWidgetPicture{&paint_, patternWidth_, patternHeight_, transparent_,
+                                                static_cast<int32_t>(transparentColor_)}; }
   TGPStructure* Opener() const { return opener_.Get(); }
   void ForgetOpener() { opener_.Reset(); }
   const std::string& Paint() const { return paint_; }

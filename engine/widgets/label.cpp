@@ -1,6 +1,12 @@
 #include "engine/widgets/label.h"
 
+#include "engine/util/constants.h"
+#include "engine/widgets/font_properties.h"
+
 namespace gp {
+namespace {
+TGPFont& LabelFont(reflect::Reflected& w) { return static_cast<TGPLabel&>(w).Font(); }
+}  // namespace
 
 TGPLabel::TGPLabel(TGPStructure* owner, int classId) : TGPBaseInterface(owner, classId) {
   TGPStructure* namedIn = AddingOwner();
@@ -10,6 +16,7 @@ TGPLabel::TGPLabel(TGPStructure* owner, int classId) : TGPBaseInterface(owner, c
   drawCounter_ = 0;
   AddWidget(namedIn, this);
   twinkleStep_ = 0;
+  font_.SetCharSet(static_cast<uint8_t>(GameCharset()));
 }
 
 const reflect::ClassInfo& TGPLabel::StaticClass() {
@@ -17,8 +24,19 @@ const reflect::ClassInfo& TGPLabel::StaticClass() {
       reflect::ClassBuilder<TGPLabel>("TGPLabel", &TGPBaseInterface::StaticClass())
           .Enum("Alignment", &TGPLabel::alignment_, AlignmentNames())
           .Text("Text", [](const TGPLabel& l) { return l.text_; }, [](TGPLabel& l, const std::string& v) { l.SetText(v); })
+          .Object("Font", [](TGPLabel& l) -> reflect::Reflected* { return &l.font_; })
           .Field("PaintAlways", &TGPLabel::paintAlways_)
           .Field("Twinkle", &TGPLabel::twinkle_)
+          .Property(FontNameProperty(LabelFont))
+          .Property(FontSizeProperty(LabelFont))
+          .Property(FontCopiesProperty(LabelFont))
+          .Property(FontCopiesDirectionProperty(LabelFont))
+          .Property(FontRealProperty("FontDX", LabelFont, &TGPFont::DX))
+          .Property(FontRealProperty("FontDY", LabelFont, &TGPFont::DY))
+          .Property(FontRealProperty("FontRotated", LabelFont, &TGPFont::Rotated))
+          .Property(FontColorProperty("FontColorFront", LabelFont, &TGPFont::ColorFront))
+          .Property(FontColorProperty("FontColorBackground", LabelFont, &TGPFont::ColorBackground))
+          .Property(FontRealProperty("FontDirection", LabelFont, &TGPFont::Direction))
           .Build();
   return info;
 }
@@ -58,6 +76,8 @@ void TGPLabel::Draw() {
   if (textSurface_) textSurface_->DrawTo(x, y, TRect{0, 0, patternWidth_, patternHeight_});
 }
 
-void TGPLabel::RenderText() {}
+void TGPLabel::RenderText() {
+  if (!font_.Name().empty() && !text_.empty()) RenderFontText(font_, text_, alignment_);
+}
 
 }  // namespace gp

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/draw/font.h"
 #include "engine/widgets/interface_widget.h"
 
 namespace gp {
@@ -24,12 +25,14 @@ class TGPLabel : public TGPBaseInterface {
   void SetPaintAlways(bool b) { paintAlways_ = b; }
   int Twinkle() const { return twinkle_; }
   void SetTwinkle(int t) { twinkle_ = static_cast<uint16_t>(t); }
+  TGPFont& Font() { return font_; }
 
  private:
   // False when this draw call shows nothing (draw counter, twinkling).
   bool DrawsThisCall();
 
   std::string text_;
+  TGPFont font_;
   bool paintAlways_ = false;
   uint16_t twinkle_ = 0;
   int16_t twinkleCounter_ = 0;

@@ -1,25 +1,18 @@
 #pragma once
-// Events of the widgets as published properties: a bound handler (a published method with its
-// object) is stored in the widget's event as a callable that remembers the binding, so that the
-// property reads back what was bound.
+// The widgets' key event as a published property (the other events use EventProperty of
+// published.h): a bound handler gets the key code in args.a, the shift state in args.b and the
+// key itself in args.data (a uint16_t it may change).
 #include <string>
 
-#include "engine/core/structure.h"
+#include "engine/core/published.h"
 #include "engine/kernel/world.h"
-#include "engine/reflect/reflect.h"
 
 namespace gp {
 
 inline constexpr const char* kKeyEvent = "TKeyEvent";
 
-struct TBoundNotify {
-  reflect::MethodRef ref;
-  void operator()(TGPStructure* sender) const { ref(sender); }
-};
-
-// Key events hand the key code and shift state on; the handler may change the key through
-// EventArgs::data (a uint16_t).
-struct TBoundKey {
+template <>
+struct TEventCaller<void(TGPStructure*, uint16_t&, uint32_t)> {
   reflect::MethodRef ref;
   void operator()(TGPStructure* sender, uint16_t& key, uint32_t shift) const {
     reflect::EventArgs args;
@@ -30,35 +23,25 @@ struct TBoundKey {
   }
 };
 
-// A TNotifyEvent member published as an event property.
-template <typename T, typename C>
-reflect::PropertyInfo NotifyEventProperty(const std::string& name, TNotifyEvent C::*member) {
-  reflect::PropertyInfo p;
-  p.name = name;
-  p.kind = reflect::TypeKind::Method;
-  p.getMethod = [member](const reflect::Reflected& o) {
-    const auto* bound = (static_cast<const T&>(o).*member).template target<TBoundNotify>();
-    return bound != nullptr ? bound->ref : reflect::MethodRef{};
-  };
-  p.setMethod = [member](reflect::Reflected& o, const reflect::MethodRef& ref) {
-    static_cast<T&>(o).*member = ref ? TNotifyEvent(TBoundNotify{ref}) : TNotifyEvent();
-  };
-  return p;
-}
-
-// A TKeyEvent member published as a key event property.
-template <typename T, typename C>
-reflect::PropertyInfo KeyEventProperty(const std::string& name, TKeyEvent C::*member) {
+// The control's OnGPKeyDown, published by class T.
+template <typename T>
+reflect::PropertyInfo KeyEventProperty(const std::string& name) {
+  using Caller = TEventCaller<void(TGPStructure*, uint16_t&, uint32_t)>;
   reflect::PropertyInfo p;
   p.name = name;
   p.kind = reflect::TypeKind::Method;
   p.eventType = kKeyEvent;
-  p.getMethod = [member](const reflect::Reflected& o) {
-    const auto* bound = (static_cast<const T&>(o).*member).template target<TBoundKey>();
-    return bound != nullptr ? bound->ref : reflect::MethodRef{};
+  p.getMethod = [](const reflect::Reflected& o) {
+    const auto* caller = static_cast<const T&>(o).OnGPKeyDown.template target<Caller>();
+    return caller != nullptr ? caller->ref : reflect::MethodRef{};
   };
-  p.setMethod = [member](reflect::Reflected& o, const reflect::MethodRef& ref) {
-    static_cast<T&>(o).*member = ref ? TKeyEvent(TBoundKey{ref}) : TKeyEvent();
+  p.setMethod = [](reflect::Reflected& o, const reflect::MethodRef& ref) {
+    auto& slot = static_cast<T&>(o).OnGPKeyDown;
+    if (ref) {
+      slot = Caller{ref};
+    } else {
+      slot = nullptr;
+    }
   };
   return p;
 }

@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw/font.h"
+#include "engine/objects/object_classes.h"
 #include "engine/util/geometry.h"
 
 namespace gp {
 
+class TGPFont;
 class TGPSprite;
 
 // One picture: a sheet of equal frames.
@@ -39,23 +42,34 @@ class IWidgetSurface {
   virtual void CopyFrom(IWidgetPicture& sheet, const TRect& source, int x, int y) = 0;
   // The rectangle `source` of the surface onto the back buffer at (x, y), with its colour key.
   virtual void DrawTo(int x, int y, const TRect& source) = 0;
+  // Text in the font into the rectangle of the surface (see TGPFont::DrawText).
+  virtual void DrawText(TGPFont& font, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                        bool wordBreak) = 0;
 };
 
 class IWidgetGraphics {
  public:
   virtual ~IWidgetGraphics() = default;
-  // The forms registry's picture of that name; when it is not loaded and `load` is set it is
-  // loaded (a failed load raises). nullptr when there is none.
-  virtual IWidgetPicture* FormPicture(const std::string& name, bool load) = 0;
-  // The forms registry's item of that name, loaded when missing from the file "<name>.BMP" of the
-  // resource folder with the colour key given (pictures the game saved itself).
-  virtual IWidgetPicture* FilePicture(const std::string& name, bool transparent, uint32_t transparentColor) = 0;
+  // The forms registry's picture named by the widget's Paint, cut into the widget's pattern and
+  // keyed as it says; when it is not loaded and `load` is set it is loaded. A picture that is
+  // missing gives nullptr and empties the Paint; a failed load raises.
+  virtual IWidgetPicture* WidgetPicture(TWidgetPicture& widget, bool load) = 0;
+  // The same for a picture given by name (backgrounds, header pictures, slides).
+  virtual IWidgetPicture* NamedPicture(const std::string& name, TWidgetPicture& look, bool load) = 0;
+  // A glyph sheet: one frame of the whole picture, keyed with the colour.
+  virtual IWidgetPicture* GlyphSheet(const std::string& name, int32_t transparentColor) = 0;
+  // An image widget's picture: one frame of the whole picture; `fromFolder` reads "<Paint>.BMP"
+  // of the resource folder (pictures the game saved itself).
+  virtual IWidgetPicture* ImagePicture(TWidgetPicture& image, bool load, bool fromFolder) = 0;
   // Frees the forms registry's picture of that name, when it is loaded.
-  virtual void ReleaseFormPicture(const std::string& name) = 0;
+  virtual void ReleasePicture(const std::string& name) = 0;
   // The panel registry's picture for the widget's animation; nullptr when there is none.
   virtual IWidgetPicture* PanelPicture(TGPSprite& widget) = 0;
   // A new surface registered under `name`; `onRestore` runs when its pixels had to be restored.
   virtual std::unique_ptr<IWidgetSurface> NewSurface(const std::string& name, std::function<void()> onRestore) = 0;
+  // Text in the font straight onto the back buffer.
+  virtual void DrawText(TGPFont& font, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                        bool wordBreak) = 0;
 };
 
 // The process-wide graphics of the widgets (main thread only); nullptr: nothing is drawn.

@@ -1,12 +1,11 @@
-// Interface descriptions in text and record form, read into the engine's widgets on a kernel of
-// recording fakes, with events bound to a main window's handlers. The second input byte chooses
-// the form.
+// Interface descriptions in text and record form, read into the engine's widgets on a kernel
+// without devices, with events bound to a main window's handlers. The first input byte's top bit
+// chooses the form.
 #include <memory>
 
 #include "engine/data/level_stream.h"
 #include "engine/data/resource.h"
 #include "engine/interface/interfaces_stream.h"
-#include "engine/kernel/fake_devices.h"
 #include "engine/kernel/kernel.h"
 #include "engine/widgets/widget_factory.h"
 #include "fuzz/engine_common/input.h"
@@ -56,11 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string recordFixture = RecordFixture();
   if (size < 1) return 0;
   const bool records = (data[0] & 0x80) != 0;
-  gp::fakes::TCallLog log;
-  log.enabled = false;
-  gp::fakes::TFakeDrawDevice draw(log);
   gp::TKernelDevices devices;
-  devices.draw = &draw;
   devices.startTimerThread = false;
   auto kernel = std::make_unique<gp::TGPKernel>(devices);
   MainWindow main;

@@ -15,7 +15,7 @@ Frmpassa::Frmpassa(Game& game, const Services& services, std::function<void()> o
   SetUpForm(this, "Frmpassa", "Quirapo", 7110, 3885, true);
   const GameState& s = game_.state();
 
-  auto text = [this](QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
+  auto text = [](QWidget* parent, const char* name, const QString& caption, int x, int y, int w) {
     MouseLabel* label = TextLabel(parent, name, caption);
     label->setGeometry(x, y, w, 20);
     return label;

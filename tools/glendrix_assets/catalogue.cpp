@@ -8,34 +8,40 @@ const char* const kStateNames[6] = {"Birth", "Quietness", "Work", "Move", "Attac
 
 const std::vector<UnitClass>& Units() {
   static const std::vector<UnitClass> units = {
-      {1, "Paddle", UnitArt::Paddle, 96, 18, 3, 1, 0x58a8ff, "", 6, 30, 1, 0},
-      {12, "Brick_Red", UnitArt::Brick, 64, 24, 1, 1, 0xe04848, "", 0, 0, 1, 50},
-      {13, "Brick_Orange", UnitArt::Brick, 64, 24, 1, 1, 0xf09030, "", 0, 0, 1, 60},
-      {14, "Brick_Yellow", UnitArt::Brick, 64, 24, 1, 1, 0xf0d840, "", 0, 0, 1, 70},
-      {15, "Brick_Green", UnitArt::Brick, 64, 24, 1, 1, 0x50c858, "", 0, 0, 1, 80},
-      {16, "Brick_Cyan", UnitArt::Brick, 64, 24, 2, 1, 0x40c8d8, "", 0, 0, 2, 100},
-      {17, "Brick_Blue", UnitArt::Brick, 64, 24, 2, 1, 0x4070e8, "", 0, 0, 2, 120},
-      {18, "Brick_Violet", UnitArt::Brick, 64, 24, 3, 1, 0xa058e0, "", 0, 0, 3, 150},
-      {19, "Brick_Silver", UnitArt::Brick, 64, 24, 4, 1, 0xb8c0cc, "", 0, 0, 4, 200},
-      {32, "Drifter_Orb", UnitArt::Drifter, 32, 32, 8, 1, 0xff70c0, "", 4, 8, 2, 300},
-      {33, "Drifter_Cube", UnitArt::Drifter, 32, 32, 8, 1, 0x70ffb0, "", 4, 9, 3, 400},
-      {34, "Drifter_Star", UnitArt::Drifter, 32, 32, 8, 1, 0xffe070, "", 5, 10, 4, 500},
-      {44, "Prize_Multiball", UnitArt::Prize, 40, 18, 4, 1, 0x40a0ff, "M", 3, 6, 1, 250},
-      {45, "Prize_Slow", UnitArt::Prize, 40, 18, 4, 1, 0x40d070, "S", 3, 6, 1, 150},
-      {46, "Prize_Wall", UnitArt::Prize, 40, 18, 4, 1, 0xd0a040, "W", 3, 6, 1, 150},
-      {47, "Prize_Sweep", UnitArt::Prize, 40, 18, 4, 1, 0xe05050, "X", 3, 6, 1, 200},
-      {48, "Prize_Power", UnitArt::Prize, 40, 18, 4, 1, 0xc060e0, "P", 3, 6, 1, 200},
-      {62, "Ball", UnitArt::Ball, 14, 14, 1, 3, 0xf0f4ff, "", 6, 20, 1, 0},
-      {112, "Brick_Stone", UnitArt::Stone, 64, 24, 1, 1, 0x808890, "", 0, 0, 256, 0},
-      {124, "Letter_G", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "G", 3, 6, 1, 500},
-      {125, "Letter_L", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "L", 3, 6, 1, 500},
-      {126, "Letter_E", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "E", 3, 6, 1, 500},
-      {127, "Letter_N", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "N", 3, 6, 1, 500},
-      {128, "Letter_D", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "D", 3, 6, 1, 500},
-      {129, "Letter_R", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "R", 3, 6, 1, 500},
-      {130, "Letter_X", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "X", 3, 6, 1, 500},
+      {1, "Paddle", UnitArt::Paddle, 96, 18, 3, 1, 0x58a8ff, "", 6, 30, 1, 0, 0},
+      {10, "Rocket", UnitArt::Rocket, 10, 22, 2, 1, 0xffa040, "", 12, 18, 0, 0, 6},
+      {12, "Brick_Red", UnitArt::Brick, 64, 32, 1, 1, 0xe04848, "", 0, 0, 1, 50, 0},
+      {13, "Brick_Orange", UnitArt::Brick, 64, 32, 1, 1, 0xf09030, "", 0, 0, 1, 60, 0},
+      {14, "Brick_Yellow", UnitArt::Brick, 64, 32, 1, 1, 0xf0d840, "", 0, 0, 1, 70, 0},
+      {15, "Brick_Green", UnitArt::Brick, 64, 32, 1, 1, 0x50c858, "", 0, 0, 1, 80, 0},
+      {16, "Brick_Cyan", UnitArt::Brick, 64, 32, 2, 1, 0x40c8d8, "", 0, 0, 2, 100, 0},
+      {17, "Brick_Blue", UnitArt::Brick, 64, 32, 2, 1, 0x4070e8, "", 0, 0, 2, 120, 0},
+      {18, "Brick_Violet", UnitArt::Brick, 64, 32, 3, 1, 0xa058e0, "", 0, 0, 3, 150, 0},
+      {19, "Brick_Silver", UnitArt::Brick, 64, 32, 4, 1, 0xb8c0cc, "", 0, 0, 4, 200, 0},
+      {32, "Drifter_Orb", UnitArt::Drifter, 32, 32, 8, 1, 0xff70c0, "", 4, 8, 2, 300, 0},
+      {33, "Drifter_Cube", UnitArt::Drifter, 32, 32, 8, 1, 0x70ffb0, "", 4, 9, 3, 400, 0},
+      {34, "Drifter_Star", UnitArt::Drifter, 32, 32, 8, 1, 0xffe070, "", 5, 10, 4, 500, 0},
+      {44, "Prize_Multiball", UnitArt::Prize, 40, 18, 4, 1, 0x40a0ff, "M", 3, 6, 1, 250, 0},
+      {45, "Prize_Slow", UnitArt::Prize, 40, 18, 4, 1, 0x40d070, "S", 3, 6, 1, 150, 0},
+      {46, "Prize_Wall", UnitArt::Prize, 40, 18, 4, 1, 0xd0a040, "W", 3, 6, 1, 150, 0},
+      {47, "Prize_Sweep", UnitArt::Prize, 40, 18, 4, 1, 0xe05050, "X", 3, 6, 1, 200, 0},
+      {48, "Prize_Power", UnitArt::Prize, 40, 18, 4, 1, 0xc060e0, "P", 3, 6, 1, 200, 0},
+      {62, "Ball", UnitArt::Ball, 14, 14, 1, 3, 0xf0f4ff, "", 6, 20, 1, 0, 0},
+      {112, "Brick_Stone", UnitArt::Stone, 64, 32, 1, 1, 0x808890, "", 0, 0, 256, 0, 0},
+      {124, "Letter_G", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "G", 3, 6, 1, 500, 0},
+      {125, "Letter_L", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "L", 3, 6, 1, 500, 0},
+      {126, "Letter_E", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "E", 3, 6, 1, 500, 0},
+      {127, "Letter_N", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "N", 3, 6, 1, 500, 0},
+      {128, "Letter_D", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "D", 3, 6, 1, 500, 0},
+      {129, "Letter_R", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "R", 3, 6, 1, 500, 0},
+      {130, "Letter_X", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "X", 3, 6, 1, 500, 0},
   };
   return units;
+}
+
+const std::vector<WeaponClass>& Weapons() {
+  static const std::vector<WeaponClass> weapons = {{8, "Fire_Alt", 10, 3, 20, 150}};
+  return weapons;
 }
 
 const std::vector<EffectClass>& Effects() {

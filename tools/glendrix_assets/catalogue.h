@@ -11,7 +11,7 @@ namespace glendrix_assets {
 // sound callback reads them: paddle, wanderers, paddle attachments, prizes, bricks, balls, interface.
 inline constexpr int kSoundBases[7] = {10, 20, 30, 40, 50, 60, 0};
 
-enum class UnitArt { Paddle, Brick, Stone, Ball, Prize, Letter, Drifter };
+enum class UnitArt { Paddle, Brick, Stone, Ball, Prize, Letter, Drifter, Rocket };
 
 struct UnitClass {
   int id;              // object class id, 1..166
@@ -23,6 +23,7 @@ struct UnitClass {
   unsigned colour;     // 0xRRGGBB
   const char* mark;    // letter or symbol drawn on prizes
   int minSpeed, maxSpeed, toughness, price;
+  int defaultOrder;    // order kind its animations start (0: none; projectiles need their own)
 };
 
 enum class EffectArt { Blank, Flash, Explosion, Wall, Gauge, Life, Letters, NamePlate, ScorePlate, Difficulty, Badge };
@@ -66,7 +67,15 @@ struct FormPicture {
   unsigned colour;
 };
 
+// A weapon class of "Classes_Weapons": the paddle's special weapon fires a spread of rockets.
+struct WeaponClass {
+  int id;            // weapon class id, 1..8
+  const char* name;  // the engine's name of that class id
+  int projectileClass, stems, spacing, delayTicks;
+};
+
 const std::vector<UnitClass>& Units();
+const std::vector<WeaponClass>& Weapons();
 const std::vector<EffectClass>& Effects();
 const std::vector<PanelClass>& Panels();
 const std::vector<ElementClass>& Elements();

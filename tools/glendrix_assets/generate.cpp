@@ -35,19 +35,32 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string UnitDescription(const UnitClass& u) {
   std::ostringstream out;
-  bool animated = u.art == UnitArt::Drifter || u.art == UnitArt::Prize || u.art == UnitArt::Letter;
+  bool animated = u.art == UnitArt::Drifter || u.art == UnitArt::Prize || u.art == UnitArt::Letter || u.art == UnitArt::Rocket;
   for (int c = 1; c <= 6; ++c) {
     out << "object \"\" \"TOneSlide\"\n"
         << "  IDName = " << u.id << "\n  IDCondition = " << c << "\n"
         << "  IDSlide = " << Quoted(std::string(u.name) + "_" + kStateNames[c - 1]) << "\n"
-        << "  IDWav = " << (c == 1 ? 2 : c == 6 ? 3 : -1) << "\n"
+        // An object sounds its group's base plus its animation state (the sound list's lines).
+        << "  IDWav = " << c << "\n"
         << "  PatternWidth = " << u.width << "\n  PatternHeight = " << u.height << "\n"
         << "  LinesWidth = " << u.frames << "\n  LinesHeight = " << u.rows << "\n"
         << "  BaseLeft = 0\n  BaseTop = 0\n  BaseRight = " << u.width << "\n  BaseBottom = " << u.height << "\n"
         << "  WTicksPerChange = " << (animated ? 4 : 0) << "\n  HTicksPerChange = 0\n"
         << "  StyleAniSprite = ident " << (animated ? "swAll" : "swNo") << "\n"
-        << "  Cursor = 1\nend\n";
+        << "  Cursor = 1\n";
+    if (u.defaultOrder) out << "  Ord_Default = 1\n  Type_Ord_Default = " << u.defaultOrder << "\n";
+    out << "end\n";
   }
+  return out.str();
+}
+
+std::string WeaponDescription(const WeaponClass& weapon) {
+  std::ostringstream out;
+  out << "object \"\" \"TGPWeaponStructure\"\n"
+      << "  MinDamage = 1\n  MaxDamage = 1\n  SoundID = 0\n  IDFlyType = 0\n"
+      << "  IDFlyClass = " << weapon.projectileClass << "\n  IDActionType = 0\n  IDSkinType = 0\n"
+      << "  TimeOfDelays = " << weapon.delayTicks << "\n"
+      << "  NumberOfStems = " << weapon.stems << "\n  AreaForStem = " << weapon.spacing << "\nend\n";
   return out.str();
 }
 
@@ -161,6 +174,8 @@ void WriteLevelArt(Writer& w) {
   }
   list.Collection("GeneralObject_Unit");
   for (const auto& u : Units()) list.Description("GeneralObject", u.name, GeneralDescription(u));
+  list.Collection("Classes_Weapons");
+  for (const auto& weapon : Weapons()) list.Description("Weapons", weapon.name, WeaponDescription(weapon));
   list.Collection("Classes_Effects");
   for (const auto& e : Effects()) list.Description("Effects", e.name, EffectDescription(e));
   list.Collection("BMP_Effects");
@@ -187,7 +202,8 @@ bool Generate(const std::string& sources, const std::string& music, std::string*
     w.File("gen/classes.txt", ClassLists());
     WriteMainArt(w);
     WriteLevelArt(w);
-    w.File("gen/PreView/Classic.bmp", gp::EncodeBmp(ToPicture(PreviewPicture("Classic", 240, 180), false)));
+    for (const char* set : {"Classic", "Training"})
+      w.File("gen/PreView/" + std::string(set) + ".bmp", gp::EncodeBmp(ToPicture(PreviewPicture(set, 240, 180), false)));
     Writer m(music);
     for (const auto& piece : MusicPieces()) m.File(piece.name, piece.bytes);
     return true;

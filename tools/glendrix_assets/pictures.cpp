@@ -140,6 +140,22 @@ Canvas Drifter(const UnitClass& u, int frame, bool broken) {
   }
   return c;
 }
+Canvas Rocket(const UnitClass& u, int frame, bool broken) {
+  Canvas c = Blank(u.width, u.height);
+  float w = static_cast<float>(u.width), h = static_cast<float>(u.height);
+  if (broken) {
+    Disc(c, w / 2, h / 2, w / 2 - 1, Rgb8(255, 240, 180), Rgb8(255, 90, 30));
+    return c;
+  }
+  // A flame that flickers between the two frames, below a pointed body.
+  float flame = frame ? 6.f : 4.f;
+  c.FillShape([=](float x, float y) { return winqor_assets::SdSegment(x, y, w / 2, h - 7, w / 2, h - 7 + flame) - 2.2f; },
+              Rgb8(255, 200, 60));
+  std::vector<float> body = {w / 2, 0, w - 1, 7, w - 1, h - 7, 1, h - 7, 1, 7};
+  c.FillShape([&](float x, float y) { return winqor_assets::SdPolygon(x, y, body); },
+              [=](float x, float) { return Mix(Rgb8(255, 255, 255), Colour(u.colour), std::fabs(x - w / 2) / (w / 2)); });
+  return c;
+}
 }  // namespace
 
 Rgba Colour(unsigned rgb, float alpha) { return Rgb8((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, alpha); }
@@ -156,6 +172,7 @@ Canvas UnitSheet(const UnitClass& u, int condition) {
         case UnitArt::Prize: frames.push_back(Capsule(u, f)); break;
         case UnitArt::Letter: frames.push_back(Letter(u, f)); break;
         case UnitArt::Drifter: frames.push_back(Drifter(u, f, death)); break;
+        case UnitArt::Rocket: frames.push_back(Rocket(u, f, death)); break;
       }
     }
   }
@@ -400,10 +417,12 @@ Canvas PreviewPicture(const std::string& caption, int width, int height) {
   Canvas c(width, height);
   DrawSpace(c, 7, Rgb8(30, 20, 70), Rgb8(6, 4, 20));
   const unsigned colours[] = {0xe04848, 0xf09030, 0xf0d840, 0x50c858, 0x40c8d8, 0x4070e8};
-  for (int row = 0; row < 6; ++row) {
+  // Bricks stand one a map cell, half a cell high.
+  const float cell = (width - 24) / 9.f;
+  for (int row = 0; row < 4; ++row) {
     for (int col = 0; col < 9; ++col) {
-      float x = 12.f + col * (width - 24) / 9.f, y = 20.f + row * 12.f;
-      c.FillShape([=](float px, float py) { return SdRoundRect(px, py, x, y, (width - 24) / 9.f - 3, 9, 2); }, Colour(colours[row]));
+      float x = 12.f + col * cell, y = 14.f + row * cell;
+      c.FillShape([=](float px, float py) { return SdRoundRect(px, py, x, y, cell - 2, cell / 2 - 1, 2); }, Colour(colours[row]));
     }
   }
   Disc(c, width / 2.f, height - 46.f, 5, Rgb8(255, 255, 255), Rgb8(150, 180, 255));

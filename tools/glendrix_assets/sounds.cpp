@@ -72,6 +72,7 @@ std::vector<NamedFile> PlaySounds() {
       {"Paddle_Birth", Wav(Mixed(Sweep(Wave::Triangle, 220, 880, 300, 4), Sweep(Wave::Sine, 440, 1760, 300, 6), 0.5))},
       {"Paddle_Hit", Wav(Sweep(Wave::Triangle, 330, 300, 90, 30))},
       {"Paddle_Lost", Wav(Mixed(Sweep(Wave::Square, 440, 80, 700, 3), Sweep(Wave::Noise, 0, 0, 700, 5), 0.5))},
+      {"Rocket_Fire", Wav(Mixed(Sweep(Wave::Noise, 0, 0, 260, 12), Sweep(Wave::Square, 180, 900, 260, 9), 0.6), 0.55)},
       {"Drifter_Birth", Wav(Sweep(Wave::Sine, 200, 600, 250, 6), 0.5)},
       {"Drifter_Hit", Wav(Sweep(Wave::Square, 700, 500, 80, 30), 0.4)},
       {"Drifter_Death", Wav(Mixed(Sweep(Wave::Noise, 0, 0, 350, 10), Sweep(Wave::Sine, 600, 100, 350, 8), 0.6))},

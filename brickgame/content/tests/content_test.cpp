@@ -13,6 +13,11 @@
 #include "engine/data/level_stream.h"
 #include "engine/data/resource.h"
 #include "engine/data/wav.h"
+#include "engine/music/midi_file.h"
+#include "engine/objects/general_object.h"
+#include "engine/reflect/component_stream.h"
+#include "engine/sound/register_sound.h"
+#include "engine/weapons/weapon_structure.h"
 #include "platform/files.h"
 
 namespace {
@@ -44,9 +49,13 @@ std::vector<std::string> DescriptionLines(gp::TGPResource& archive) {
   archive.ReadBuffer(rest.data(), static_cast<int64_t>(rest.size()));
   std::vector<std::string> lines;
   std::istringstream in(rest);
-  for (std::string line; std::getline(in, line) && line != "\r";) {
+  int depth = 0;
+  for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("object ", 0) != 0 && line != "end" && line.find('=') == std::string::npos) break;
+    // The description ends with its last widget; the archive's next item follows.
+    if (depth == 0 && line.rfind("object ", 0) != 0) break;
+    if (line.rfind("object ", 0) == 0) ++depth;
+    if (line == "end") --depth;
     lines.push_back(line);
   }
   return lines;
@@ -70,8 +79,11 @@ TEST(GlendrixContent, TheMainArchiveHoldsEveryTextInFourLanguages) {
     std::string titles = archive->ReadString("Strings", std::string("Title_Key_") + language);
     EXPECT_EQ(std::count(titles.begin(), titles.end(), '\n'), 16) << language;
   }
-  // Russian is stored in code page 1251.
+  // Russian is stored in code page 1251, German in 1250 (its character set is 238), French in 1252.
   EXPECT_EQ(archive->ReadString("Strings", "Player_419"), "\xc8\xe3\xf0\xee\xea");
+  EXPECT_EQ(archive->ReadString("Strings", "Title_Message_4_407"), "N\xe4" "chster Level");
+  EXPECT_NE(archive->ReadString("Strings", "Message_7_407").find("\x84%s\x93"), std::string::npos);
+  EXPECT_EQ(archive->ReadString("Strings", "Difficulty_40C"), "Difficult\xe9");
   ASSERT_TRUE(archive->SeekItem("Strings", "PixSetGP"));
   gp::ClassLists lists;
   EXPECT_EQ(gp::LoadClassLists("", archive.get(), lists), 0);
@@ -151,23 +163,65 @@ TEST(GlendrixContent, EveryFormAndWidgetIsDescribedWithItsPictures) {
   }
 }
 
+// Each widget's picture holds the frames its class draws, each of the widget's pattern size:
+// buttons four (disabled, under the cursor, normal, pressed), check boxes five, track bars twelve
+// segments, forms and images one.
+TEST(GlendrixContent, WidgetPicturesHoldTheFramesTheirWidgetsDraw) {
+  auto archive = Open("Glendrix.gpr");
+  struct Widget {
+    std::string type, paint;
+    int width = 0, height = 0;
+  };
+  std::vector<Widget> widgets;
+  std::vector<size_t> open;
+  for (const auto& line : DescriptionLines(*archive)) {
+    if (line.rfind("object ", 0) == 0) {
+      open.push_back(widgets.size());
+      widgets.push_back({line.substr(line.find(':') + 1), "", 0, 0});
+    } else if (line == "end") {
+      open.pop_back();
+    } else if (!open.empty()) {
+      Widget& w = widgets[open.back()];
+      if (line.rfind("Paint='", 0) == 0) w.paint = line.substr(7, line.size() - 8);
+      if (line.rfind("PatternWidth=", 0) == 0) w.width = std::stoi(line.substr(13));
+      if (line.rfind("PatternHeight=", 0) == 0) w.height = std::stoi(line.substr(14));
+    }
+  }
+  const std::map<std::string, int> frames = {{"TGPButton", 4}, {"TGPCheckBox", 5}, {"TGPTrackBar", 12},
+                                             {"TGPForm", 1}, {"TGPImage", 1}};
+  int checked = 0;
+  for (const Widget& w : widgets) {
+    if (w.paint.empty() || !frames.count(w.type)) continue;
+    std::unique_ptr<gp::TGPBitmap> picture;
+    ASSERT_EQ(archive->ReadBitmap("BMP", w.paint, picture), 0) << w.paint;
+    EXPECT_EQ(picture->Width(), w.width * frames.at(w.type)) << w.paint;
+    EXPECT_EQ(picture->Height(), w.height) << w.paint;
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
+}
+
 TEST(GlendrixContent, TheSoundListNamesSoundsOfBothArchives) {
   auto main = Open("Glendrix.gpr");
   auto level = Open("Classic.gpr");
-  ASSERT_TRUE(main->SeekItem("Strings", "ListWave"));
-  int32_t bases[7];
-  for (int32_t& b : bases) b = main->ReadInt32();
-  EXPECT_EQ(bases[6], 0);  // the interface's sounds are numbers 0 and 1
-  std::vector<std::string> lines;
-  gp::ReadStringListText(*main, lines);
-  ASSERT_GE(lines.size(), 65u);
+  // The sound registry reads the list as the game will.
+  gp::TDXRegisterSound registry(nullptr);
+  registry.LoadSoundList(main.get());
+  ASSERT_TRUE(registry.Enabled());
+  EXPECT_EQ(registry.Bases()[0], 10);  // the paddle's group
+  EXPECT_EQ(registry.Bases()[6], 0);   // the interface: the buttons post sounds 0 and 1
+  const std::vector<std::string>& lines = registry.SoundList();
+  ASSERT_GE(lines.size(), 67u);  // the balls' base 60 and their Death event 6
+  int named = 0;
   for (size_t n = 0; n < lines.size(); ++n) {
     if (lines[n].empty()) continue;
+    ++named;
     EXPECT_TRUE(Has(*level, "Wav", lines[n])) << n << " " << lines[n];
     if (n < 10) {
       EXPECT_TRUE(Has(*main, "Wav", lines[n])) << lines[n];
     }
   }
+  EXPECT_GE(named, 15);
 }
 
 TEST(GlendrixContent, TheConfigurationRecordsReadAtFullSize) {
@@ -192,18 +246,33 @@ TEST(GlendrixContent, TheConfigurationRecordsReadAtFullSize) {
   EXPECT_EQ(layout[16], 150);  // the text's Left
 }
 
-TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
-  auto set = Open("Classic.lv");
-  EXPECT_EQ(set->ReadInteger("Default", "TypeIG"), 677787);
+// Checks a level set: its type, preview, header, twenty levels or more, and that its companion
+// archive holds everything the levels name.
+void CheckLevelSet(const std::string& base, int32_t type) {
+  SCOPED_TRACE(base);
+  auto set = Open(base + ".lv");
+  EXPECT_EQ(set->ReadInteger("Default", "TypeIG"), type);
   std::unique_ptr<gp::TGPBitmap> preview;
-  EXPECT_EQ(set->ReadBitmap("PreView_Level", "Classic", preview), 0);
+  EXPECT_EQ(set->ReadBitmap("PreView_Level", base, preview), 0);
   ASSERT_TRUE(set->SeekItem("Subjects", "Subject"));
   gp::TLevelHeader header = gp::TLevelHeader::Make("ZQK", 0, "");
   gp::TLevelStream levels("", set.get(), header, gp::fm::OpenRead);
   ASSERT_EQ(levels.Status(), 0);
   EXPECT_LE(header.Caption().size(), 20u);
-  EXPECT_EQ(header.CompanionArchive(), "Classic.gpr");
+  EXPECT_EQ(header.CompanionArchive(), base + ".gpr");
   EXPECT_EQ(levels.Interface().width, 576);
+  // A described HUD names at least one widget for every panel.
+  if (levels.Interface().hudFlag) {
+    std::vector<std::string> hud;
+    ASSERT_TRUE(set->SeekItem("Strings", "Script_Interface"));
+    gp::ReadStringListText(*set, hud);
+    for (const auto& panel : levels.Interface().panels) {
+      std::string owner = "OwnerClass=" + std::to_string(panel.classId) + ",";
+      EXPECT_TRUE(std::any_of(hud.begin(), hud.end(), [&](const std::string& line) {
+        return line.rfind(";", 0) != 0 && line.find(".Create(") != std::string::npos && line.find(owner) != std::string::npos;
+      })) << panel.classId;
+    }
+  }
   ASSERT_GE(levels.GetLevelCount(), 20);
 
   auto level = Open(header.CompanionArchive());
@@ -240,11 +309,26 @@ TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
       }
     }
     EXPECT_EQ(l->nations.FindOrAdd(3).Item(0).classId, 1) << slot;
+    // The paddle carries the special weapon, whose rockets are class 10.
+    EXPECT_EQ(l->nations.FindOrAdd(3).Item(0).IDWeapon, "8") << slot;
     EXPECT_EQ(l->nations.FindOrAdd(4).Item(0).classId, 62) << slot;
     EXPECT_GE(l->nations.FindOrAdd(1).GetCount(), 5) << slot;
     EXPECT_GE(l->nations.FindOrAdd(2).GetCount(), 3) << slot;
     EXPECT_GE(strengths[0].size(), 2u) << slot;
+    // Objects are placed on the map's 64-pixel cells: one brick a cell, clear of the paddle, and
+    // the ball in the bottom row so that it starts held on the paddle (below the map's height - 100).
+    std::set<std::pair<int32_t, int32_t>> cells;
+    gp::TStructurNation& bricks = l->nations.FindOrAdd(0);
+    for (int32_t i = 0; i < bricks.GetCount(); ++i) {
+      const gp::TGPGObj& b = bricks.Item(i);
+      EXPECT_EQ(b.x % 64 + b.y % 64, 0) << slot << ": " << b.x << "," << b.y;
+      EXPECT_LE(b.y, 384) << slot;
+      EXPECT_TRUE(cells.insert({b.x / 64, b.y / 64}).second) << slot << ": " << b.x << "," << b.y;
+    }
+    EXPECT_GT(l->nations.FindOrAdd(4).Item(0).y & ~63, 576 - 100) << slot;
   }
+  EXPECT_TRUE(Has(*level, "Classes_Weapons", "Fire_Alt"));
+  classes.insert(10);
   for (int32_t id : classes) {
     std::string name = gp::ClassName(lists.units, id);
     ASSERT_FALSE(name.empty()) << id;
@@ -252,6 +336,11 @@ TEST(GlendrixContent, TheLevelSetHasTwentyLevelsAndEverythingTheyUse) {
     EXPECT_TRUE(Has(*level, "GeneralObject_Unit", name)) << name;
     for (const char* state : kStates) EXPECT_TRUE(Has(*level, "BMP_Unit", name + "_" + state)) << name << state;
   }
+}
+
+TEST(GlendrixContent, TheLevelSetsHaveTwentyLevelsAndEverythingTheyUse) {
+  CheckLevelSet("Classic", 677787);  // the built-in HUD
+  CheckLevelSet("Training", 979797);
 }
 
 // Every sound is PCM the WAV reader accepts, and every MIDI piece is a whole standard MIDI file.
@@ -273,6 +362,8 @@ TEST(GlendrixContent, SoundsAndMusicAreReadable) {
   ASSERT_TRUE(level->SeekItem("Strings", "MIDI_List"));
   gp::ReadStringListText(*level, pieces);
   for (const auto& piece : pieces) {
+    gp::TMidiSong song = gp::ReadMidiFile(kResource + "/MIDI/" + piece);
+    EXPECT_GT(song.durationMs, 2000) << piece;
     auto bytes = platform::ReadWholeFile(kResource + "/MIDI/" + piece);
     ASSERT_TRUE(bytes) << piece;
     auto big = [&](size_t at, int n) {
@@ -329,6 +420,16 @@ TEST(GlendrixContent, DescriptionsReadBackAndMatchTheirSheets) {
     }
   }
   EXPECT_GE(units, 20);
+  // The general descriptions apply to the engine's own class.
+  gp::TGPHashCollection* general = level->GetCollection("GeneralObject_Unit");
+  ASSERT_NE(general, nullptr);
+  for (int32_t i = 0; i < general->Count(); ++i) {
+    ASSERT_TRUE(level->SeekItem("GeneralObject_Unit", general->Item(i).name));
+    gp::TGPGeneralObject description;
+    gp::reflect::ReadComponent(*level, description);
+    EXPECT_GE(description.MaxSpeed, description.MinSpeed) << general->Item(i).name;
+    EXPECT_GT(description.MaxDamage, 0) << general->Item(i).name;
+  }
   for (int id : {2, 3, 12, 16, 17, 18, 19, 23, 24, 25, 26, 27}) {
     gp::TOneEffects* e = animations.FindEffect(&source, id);
     ASSERT_NE(e, nullptr) << id;
@@ -347,6 +448,13 @@ TEST(GlendrixContent, DescriptionsReadBackAndMatchTheirSheets) {
     ASSERT_NE(element, nullptr) << id;
     EXPECT_EQ(sheet(*level, "BMP_MapElement", element->slide.IDSlide).first, 576);
   }
+  // The special weapon fires a spread of rockets, a class with a description of its own.
+  ASSERT_TRUE(level->SeekItem("Classes_Weapons", "Fire_Alt"));
+  gp::TGPWeaponStructure weapon;
+  gp::reflect::ReadComponent(*level, weapon);
+  EXPECT_EQ(weapon.IDFlyType, 0);
+  EXPECT_GE(weapon.NumberOfStems, 2);
+  EXPECT_NE(animations.FindObjectAnimations(&source, weapon.IDFlyClass), nullptr);
   gp::TOneCursor* cursor = animations.FindCursor(&source, 1);
   ASSERT_NE(cursor, nullptr);
   EXPECT_EQ(sheet(*main, "BMP_Cursors", cursor->IDClasse), std::make_pair(32, 32));

@@ -117,6 +117,38 @@ TEST_F(BallTest, WallBouncesPostTheBounceSoundAndJitterNearTheAxes) {
   EXPECT_EQ(ball->GetDGCDirection(), 122);  // 128 after the bounce, near 128: minus 6
 }
 
+TEST_F(BallTest, TimedEffectsRevertTheClassAndEndTheSpin) {
+  TGPObject* exploding = s.Ball(100, 100, 0, 4, kExplodingBallClass);
+  exploding->General()->AddParamInt1 = 1;  // 1 / 1.1 of a tick
+  Scenario::Run(*exploding);
+  EXPECT_EQ(exploding->ClassId(), kExplodingBallClass);
+  Scenario::Run(*exploding);
+  EXPECT_EQ(exploding->ClassId(), kNormalBallClass);
+  EXPECT_EQ(exploding->CurrentOrder()->kind, 4);  // the normal ball's animation flies on
+
+  TGPObject* spinning = s.Ball(300, 100, 0, 4);
+  SetFlags(*spinning, kKindTurnSigned, true);
+  SetClassParam(*spinning, 0xFFFE);  // -2 a tick
+  spinning->effectLimit = 1;
+  Scenario::Run(*spinning);
+  EXPECT_EQ(spinning->GetDGCDirection(), 254);
+  Scenario::Run(*spinning);
+  EXPECT_EQ(spinning->GetDGCDirection(), 252);
+  EXPECT_FALSE(spinning->HasKind(kKindTurnSigned));  // its tick is over
+  Scenario::Run(*spinning);
+  EXPECT_EQ(spinning->GetDGCDirection(), 252);
+}
+
+TEST_F(BallTest, ImmunityRunsOutAfterItsLimit) {
+  TGPObject* ball = s.Ball(100, 100, 0, 4);
+  SetFlags(*ball, kKindImmune, true);
+  ball->effectLimit = 2;
+  for (int i = 0; i < 2; ++i) Scenario::Run(*ball);
+  EXPECT_TRUE(ball->HasKind(kKindImmune));
+  Scenario::Run(*ball);
+  EXPECT_FALSE(ball->HasKind(kKindImmune));
+}
+
 // ---------------------------------------------------------------- the paddle bounce
 
 class PaddleBounceTest : public BallTest {

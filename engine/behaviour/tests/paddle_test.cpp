@@ -6,7 +6,9 @@
 namespace gp::testing {
 namespace {
 
-int32_t Request(int dx, int mode = 0) { return static_cast<int32_t>((static_cast<uint32_t>(mode) << 16) | static_cast<uint16_t>(dx)); }
+int32_t Request(int dx, int mode = 0) {
+  return static_cast<int32_t>((static_cast<uint32_t>(mode) << 16) | static_cast<uint16_t>(dx));
+}
 
 class PaddleTest : public ::testing::Test {
  protected:

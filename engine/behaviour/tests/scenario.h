@@ -32,6 +32,8 @@ struct Scenario : ObjectWorld {
     });
     for (int c : {62, 63, 64, 65, 69}) {
       Describe(c, 10, 10);
+      animations[c]->slides[0].Ord_Default = 1;  // a ball in play flies by order kind 4
+      animations[c]->slides[0].Type_Ord_Default = 4;
       General(c, [](TGPGeneralObject& g) {
         g.MinSpeed = 6;  // 4 pixels a tick
         g.MaxSpeed = 30;

@@ -62,6 +62,17 @@ TEST(SharedRoutines, CollectTouchingKeepsWhatThePredicateAcceptsButNeverTheObjec
   EXPECT_FALSE(CollectTouching(*p, [](const TRect&, TGPObject&, TGPObject&) { return false; }));
 }
 
+TEST(SharedRoutines, AddUniqueGivesTheNewIndexOrMinusOne) {
+  Scenario s;
+  TGPObject* a = s.Brick(0, 0);
+  TGPObject* b = s.Brick(40, 0);
+  TListGPObject list;
+  EXPECT_EQ(list.AddUnique(a), 0);
+  EXPECT_EQ(list.AddUnique(b), 1);
+  EXPECT_EQ(list.AddUnique(a), -1);
+  EXPECT_EQ(list.Count(), 2);
+}
+
 TEST(SharedRoutines, PostSoundAtPostsANumberedSoundAtTheCentre) {
   Scenario s;
   TGPObject* b = s.Brick(100, 200);

@@ -156,13 +156,23 @@ TEST_F(WandererTest, AnExpiredBottomGuardIsDestroyedAndTheNextStartsWithAFreshCl
   (void)ball;
 }
 
-TEST_F(WandererTest, ATimedGuardBecomesAnOrdinaryObjectWhenItsTimeIsOver) {
+TEST_F(WandererTest, ATimedGuardBecomesAnOrdinaryObjectAndTheNextOneGetsItsFullTime) {
+  s.General(kMonster, [](TGPGeneralObject& g) {
+    g.AddParamInt1 = 2;  // the class's shared clock: two ticks on difficulty 1
+    g.AddParamInt4 = 65535;
+  });
   TGPObject* guard = Ordered(kNationWanderers, kMonster, 100, 400, 17, 0);
   guard->SetKind(kKindHidden);
-  Scenario::Run(*guard);  // no duration: over at once
+  for (int i = 0; i < 3; ++i) Scenario::Run(*guard);
   EXPECT_FALSE(guard->Killed());
   EXPECT_EQ(guard->AnimationCondition(), 6);
   EXPECT_FALSE(guard->HasKind(kKindHidden));
+  TGPObject* next = Ordered(kNationWanderers, kMonster, 300, 400, 17, 0);
+  Scenario::Run(*next);
+  Scenario::Run(*next);
+  EXPECT_EQ(next->AnimationCondition(), 1);  // still guarding
+  Scenario::Run(*next);
+  EXPECT_EQ(next->AnimationCondition(), 6);
 }
 
 // ---------------------------------------------------------------- builders

@@ -8,6 +8,7 @@
 #include "engine/widgets/tests/widget_fixture.h"
 #include "engine/widgets/widget_events.h"
 #include "engine/widgets/widget_factory.h"
+#include "tools/gpr/formats.h"
 
 namespace gp {
 namespace {
@@ -92,6 +93,34 @@ TEST(DescribedWidgets, AnOptionPanelFromItsDescription) {
   const reflect::PropertyInfo* onShow = panel->Class().FindProperty("OnGPShow");
   ASSERT_NE(onShow, nullptr);
   EXPECT_EQ(reflect::GetPropText(*panel, *onShow), "On_Link_OptionPanel_Show");
+}
+
+// A description packed by the archive tools, as the game's "GPInterface" item is made.
+TEST(DescribedWidgets, APackedDescription) {
+  WidgetFixture f;
+  MainWindow main;
+  TWidgetFactory factory(*f.kernel);
+  const std::string bytes = gpr::Pack(gpr::Format::Interface,
+                                      "header signature \"ZQK\" version 1 caption \"\" classlist \"\" companion \"\"\n"
+                                      "body\n"
+                                      "object Logo:TGPForm\nName=Logo\nTimeShow=50\nOnGPShow=On_Link_OptionPanel_Show\n"
+                                      "object Go:TGPButton\nName=TB_Go\nCaption='Go'\nend\nend\n"
+                                      "object MainPanel:TGPForm\nName=MainPanel\nend\n");
+  TMemoryStream s(bytes);
+  TLevelHeader header = TLevelHeader::Make("ZQK", 1, "");
+  auto reader = TBaseInterfacesStream::Create({{}, &s, fm::OpenRead}, {f.kernel.get(), &main, &factory, nullptr},
+                                              header);
+  ASSERT_EQ(reader->Widgets().size(), 2u);
+  auto* logo = dynamic_cast<TGPForm*>(f.kernel->FindChild("Logo"));
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->TimeShow(), 50);
+  auto* go = dynamic_cast<TGPButton*>(logo->FindChild("TB_Go"));
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->Caption(), "Go");
+  EXPECT_NE(f.kernel->FindChild("MainPanel"), nullptr);
+  logo->Show(nullptr, 0);
+  ASSERT_EQ(main.calls.size(), 1u);
+  EXPECT_EQ(main.calls[0].second, logo);
 }
 
 TEST(DescribedWidgets, PublishedPropertiesInheritedFirst) {

@@ -165,3 +165,23 @@ TEST(Forms, TheKernelSetsTheCursorKindOfTheHoveredWidgetAlsoForMinusOne) {
 
 }  // namespace
 }  // namespace gp
+
+namespace gp {
+namespace {
+
+TEST(Forms, MissingAndBrokenPictures) {
+  testing::WidgetFixture f;
+  auto* form = new TGPForm(f.kernel.get(), 200);
+  form->SetPaint("Nowhere");
+  form->Click(nullptr, 0);
+  form->Draw();  // missing: nothing drawn, the Paint forgotten
+  EXPECT_EQ(form->Paint(), "");
+  EXPECT_TRUE(f.Draws().empty());
+  f.graphics.broken.insert("Broken");
+  form->SetPaint("Broken");
+  EXPECT_THROW(form->Draw(), Exception);
+  EXPECT_EQ(form->Paint(), "");
+}
+
+}  // namespace
+}  // namespace gp

@@ -125,3 +125,43 @@ TEST(Hud, TheKernelFreesItsHudWidgetsWithTheLevelAndAtShutdown) {
 
 }  // namespace
 }  // namespace gp
+
+#include "engine/effects/phantom.h"
+
+namespace gp {
+namespace {
+
+// The engine's phantoms serve as stamps as they are.
+class PhantomPool : public IStructurePool {
+ public:
+  TGPStructure* Take(TGPStructure* owner, int classId, bool) override {
+    phantoms.push_back(std::make_unique<TGPPhantom>(owner, classId));
+    return phantoms.back().get();
+  }
+  void Put(TGPStructure* s) override { static_cast<TGPPhantom*>(s)->LeaveOwner(); }
+  void Clear() override {}
+  std::vector<std::unique_ptr<TGPPhantom>> phantoms;
+};
+
+TEST(Hud, PhantomStampsArePlacedAtTheWidget) {
+  WidgetFixture f;
+  auto pool = std::make_unique<PhantomPool>();
+  PhantomPool* phantoms = pool.get();
+  f.kernel->InstallPool(kPoolPhantom, std::move(pool));
+  TGPField* life = nullptr;
+  auto* count = new TGPCount(f.kernel.get(), life, 18);
+  count->SetLimits(0, 3);
+  count->SetLeft(40);
+  count->SetTop(16);
+  life->SetValue(1);
+  count->Draw();
+  ASSERT_EQ(phantoms->phantoms.size(), 1u);
+  EXPECT_EQ(phantoms->phantoms[0]->GetX(), 40);
+  EXPECT_EQ(phantoms->phantoms[0]->GetY(), 16);
+  EXPECT_EQ(phantoms->phantoms[0]->Owner(), count);
+  f.kernel->ClearLevel();  // the widget gives its stamp back before it goes, so it is freed once
+  EXPECT_EQ(f.kernel->ExtraStructures(), nullptr);
+}
+
+}  // namespace
+}  // namespace gp

@@ -41,7 +41,7 @@ TEST(Images, AnImageDrawsItsChildrenAndTakesTheClick) {
   image->SetTransparentColor(255);
   f.log.Clear();
   image->Draw();
-  EXPECT_EQ(f.log.calls.front(), "file Preview.BMP keyed 255");
+  EXPECT_EQ(f.log.calls.front(), "file Preview keyed 255");
 }
 
 TEST(Images, RollImageStepsEveryRollTickPlusOneDraws) {

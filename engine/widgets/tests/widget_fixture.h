@@ -42,6 +42,11 @@ class FakeSurface : public IWidgetSurface {
     log_.Add("glyph " + std::to_string(source.left) + "," + std::to_string(source.top) + " at " + std::to_string(x) +
              "," + std::to_string(y));
   }
+  void DrawText(TGPFont&, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                bool wordBreak) override {
+    log_.Add("text " + text + " " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " colour " +
+             std::to_string(colour) + " align " + std::to_string(static_cast<int>(align)) + (wordBreak ? " wrap" : ""));
+  }
   void DrawTo(int x, int y, const TRect& source) override {
     log_.Add("blit " + name_ + " " + std::to_string(x) + "," + std::to_string(y) + " " +
              std::to_string(source.Width()) + "x" + std::to_string(source.Height()));
@@ -52,7 +57,8 @@ class FakeSurface : public IWidgetSurface {
   std::string name_;
 };
 
-// Pictures by name; loading one that is not there raises.
+// Pictures by name, as the forms registry gives them: a missing one is nullptr (and empties the
+// widget's Paint), one named in `broken` fails to load.
 class FakeWidgetGraphics : public IWidgetGraphics {
  public:
   explicit FakeWidgetGraphics(fakes::TCallLog& log) : log_(log) { SetWidgetGraphics(this); }
@@ -61,30 +67,46 @@ class FakeWidgetGraphics : public IWidgetGraphics {
   void Add(const std::string& name, int frames = 12, int width = 160, int height = 140) {
     available_[name] = std::make_unique<FakePicture>(log_, name, frames, width, height);
   }
-  IWidgetPicture* FormPicture(const std::string& name, bool load) override {
+  IWidgetPicture* Find(const std::string& name, bool load) {
+    if (broken.count(name) != 0 && load) throw Exception(name + " cannot be made");
     auto it = available_.find(name);
-    if (it == available_.end()) {
-      if (load) throw Exception("no picture " + name);
-      return nullptr;
-    }
+    if (it == available_.end()) return nullptr;
+    if (!load && loaded_.count(name) == 0) return nullptr;
     if (loaded_.insert(name).second) log_.Add("load " + name);
     return it->second.get();
   }
-  IWidgetPicture* FilePicture(const std::string& name, bool transparent, uint32_t color) override {
-    log_.Add("file " + name + ".BMP " + (transparent ? "keyed " : "plain ") + std::to_string(color));
-    return FormPicture(name, true);
+  IWidgetPicture* WidgetPicture(TWidgetPicture& widget, bool load) override {
+    if (widget.paint == nullptr || widget.paint->empty()) return nullptr;
+    IWidgetPicture* p = Find(*widget.paint, load);
+    if (p == nullptr && load) widget.paint->clear();
+    return p;
   }
-  void ReleaseFormPicture(const std::string& name) override {
+  IWidgetPicture* NamedPicture(const std::string& name, TWidgetPicture&, bool load) override {
+    return name.empty() ? nullptr : Find(name, load);
+  }
+  IWidgetPicture* GlyphSheet(const std::string& name, int32_t) override { return Find(name, true); }
+  IWidgetPicture* ImagePicture(TWidgetPicture& image, bool load, bool fromFolder) override {
+    log_.Add(std::string(fromFolder ? "file " : "image ") + *image.paint + (image.transparent ? " keyed " : " plain ") +
+             std::to_string(image.transparentColor));
+    return Find(*image.paint, load);
+  }
+  void ReleasePicture(const std::string& name) override {
     if (loaded_.erase(name) != 0) log_.Add("release " + name);
   }
   IWidgetPicture* PanelPicture(TGPSprite& widget) override {
-    return FormPicture("panel" + std::to_string(widget.ClassId()), false);
+    return Find("panel" + std::to_string(widget.ClassId()), true);
   }
   std::unique_ptr<IWidgetSurface> NewSurface(const std::string& name, std::function<void()> onRestore) override {
     restore = std::move(onRestore);
     return std::make_unique<FakeSurface>(log_, name);
   }
+  void DrawText(TGPFont&, const std::string& text, const TRect& rect, TColor colour, TTextAlign align,
+                bool wordBreak) override {
+    log_.Add("back text " + text + " " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " colour " +
+             std::to_string(colour) + " align " + std::to_string(static_cast<int>(align)) + (wordBreak ? " wrap" : ""));
+  }
   std::function<void()> restore;
+  std::set<std::string> broken;
 
  private:
   fakes::TCallLog& log_;

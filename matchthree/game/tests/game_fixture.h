@@ -109,13 +109,13 @@ class TestGame : private FakeClockHolder, public WinQorApp {
     }
     return done();
   }
-  // Loads in the background as the run loop does and waits (in real time) for the play link.
+  // Loads in the background as the run loop does and waits (in real time) for the play link. No pass
+  // runs until the loading thread is done, so that the game's updates never depend on how long it took
+  // (the board is made while it loads, and its update count decides when the beginner hint opens).
   bool LoadAndWaitForTitle() {
     LaunchLoader();
-    for (int i = 0; i < 4000 && !(GetTitleScreen() && GetTitleScreen()->PlayShown()); ++i) {
-      Pass(4);
-      if (!IsLoaded()) usleep(2000);
-    }
+    for (int i = 0; i < 4000 && !IsLoaded(); ++i) usleep(2000);
+    for (int i = 0; i < 4000 && !(GetTitleScreen() && GetTitleScreen()->PlayShown()); ++i) Pass(4);
     return GetTitleScreen() && GetTitleScreen()->PlayShown();
   }
 
@@ -178,8 +178,16 @@ inline bool Settle(TestGame& game) {
   return game.RunUntil([&] { return game.GetBoard() && game.GetBoard()->Logic().state == STATE_IDLE; }, 3000);
 }
 
+// Lets the board run past the start of play (its 150th update), where the beginner hint may open over
+// the top rows, and closes the hint, so that clicks reach the board whatever its update count was.
+inline void PassTheBeginnerHint(TestGame& game) {
+  ASSERT_TRUE(game.RunUntil([&] { return game.GetBoard() && game.GetBoard()->UpdateCount() > 150; }, 400));
+  game.CloseDialog(dialog::kBeginnerHint);
+}
+
 // One swap that scores, by two clicks: the gem that moves, then the cell it moves to.
 inline void PlayOneSwap(TestGame& game) {
+  PassTheBeginnerHint(game);
   ASSERT_TRUE(Settle(game));
   BoardLogic& b = game.GetBoard()->Logic();
   Move m;

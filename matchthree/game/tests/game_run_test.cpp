@@ -104,6 +104,7 @@ TEST_F(GameFrames, TheGameOverScreenShowsItsWholeLinkAndIsWrittenAsAPicture) {
 }
 
 TEST_F(GameFrames, HighScoresOverOptionsHideTheOptionsAndAreWrittenAsAPicture) {
+  PassTheBeginnerHint(game);
   game.ShowHighScores();
   game.Pass();
   const Frame alone = game.Screen();

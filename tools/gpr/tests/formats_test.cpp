@@ -149,6 +149,12 @@ TEST(Gpr, SourceErrorsNameTheLine) {
       {Format::Archive, "item \"x\" int32 1\n", "line 1: 'item' before any 'collection'"},
       {Format::Archive, "collection \"C\"\nitem \"x\" file \"../secret\"\n", "is not a relative path inside"},
       {Format::Archive, "collection \"C\"\nitem \"x\" file \"/etc/passwd\"\n", "is not a relative path inside"},
+      {Format::Archive, "include \"../x.txt\"\n", "is not a relative path inside"},
+      {Format::Archive, "include \"loop.txt\"\n", "includes nested too deeply"},
+      {Format::Archive, "collection \"C\"\nitem \"x\" int32s [ 1 2\n", "line 2: ']' expected"},
+      {Format::Archive, "collection \"C\"\nitem \"x\" int32s [ 4294967296 ]\n", "a value outside 32 bits"},
+      {Format::Interface, "header signature \"ZQKX\" version 1 caption \"\" classlist \"\" companion \"\"\nbody\n",
+       "longer than its field"},
   };
   for (const Case& c : cases) {
     try {
