@@ -407,9 +407,13 @@ void TGameRules::KernelCheckVelocity(double& value, TGPStructure* sender, int fl
 void TGameRules::MapSetKind(TGPStructure* map, int32_t value) {
   if (map == nullptr) return;
   if (value < 1) {
+    // The wall's phantoms, wherever their owner keeps them.
     std::vector<TGPStructure*> wall;
-    for (int i = 0; i < map->GetChildCount(); ++i) {
-      if (map->GetChild(i)->ClassId() == kWallPhantom) wall.push_back(map->GetChild(i));
+    for (TGPStructure* holder : {map, static_cast<TGPStructure*>(&kernel_)}) {
+      for (int i = 0; i < holder->GetChildCount(); ++i) {
+        TGPStructure* child = holder->GetChild(i);
+        if (child->ClassId() == kWallPhantom && child->PoolKind() == gp::kPoolPhantom) wall.push_back(child);
+      }
     }
     for (TGPStructure* p : wall) kernel_.ReleaseObject(gp::kPoolPhantom, p);
     return;
@@ -430,7 +434,6 @@ void TGameRules::MapSetKind(TGPStructure* map, int32_t value) {
     int life = duration - gp::Random(duration / 10);
     if (life == duration) life = duration / 2;
     p->SetVibration(7, life);
-    p->SetFrameIndex(gp::Random(std::max(1, p->Frame() + 1)));
   }
 }
 
@@ -480,8 +483,8 @@ void TGameRules::ObjectSplinter(TGPStructure* sender, TGPStructure* dest, const 
     piece->effectLimit = 50;
     piece->effectTicks = 0;
     piece->SetDGCSpeed(object->GetDGCSpeed() - gp::RandomSigned(5, 10));
-    gp::TListGPObject& near = gp::SharedObjects();
-    near.Clear();
+    // Not the routines' shared list: the ball routine that split may still be using it.
+    gp::TListGPObject near;
     gp::TGPMap* map = gp::TGPMap::Of(&kernel_);
     if (map == nullptr) continue;
     map->RegisterObject(&near, piece);
@@ -496,7 +499,6 @@ void TGameRules::ObjectSplinter(TGPStructure* sender, TGPStructure* dest, const 
         break;
       }
     }
-    near.Clear();
   }
 }
 

@@ -18,6 +18,8 @@ TEST(ShippedSetsTest, EveryLevelOfEachSetStarts) {
     w.host.resourceFolder = std::string(GLENDRIX_RESOURCE_DIR) + "/";
     TGlendrixGame game(*w.kernel, w.host);
     game.Bind();
+    // The sets' HUDs install system fonts, which this test leaves alone.
+    game.Flow().buildHud = nullptr;
     w.kernel->DoCreateGames(w.host.resourceFolder + name);
     ASSERT_TRUE(w.host.calls.empty()) << name << ": " << w.host.calls.front();
     const int levels = game.Session().levelStream->GetLevelCount();
