@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brickgame/rules/bonus.h"
+#include "brickgame/rules/rule_flags.h"
 #include "engine/behaviour/shared_behaviour.h"
 #include "engine/core/game_data.h"
 #include "engine/data/animation.h"
@@ -29,16 +30,6 @@ namespace {
 constexpr int kSpawnPeriod = 100;
 constexpr int kLevelCheckPeriod = 50;
 constexpr int kOthersLimit = 10;
-// Kind flags the rules name by bit.
-constexpr uint32_t kBit3 = 0x8;
-constexpr uint32_t kBit9 = 0x200;
-constexpr uint32_t kBit10 = 0x400;
-constexpr uint32_t kBit14 = 0x4000;
-constexpr uint32_t kBit15 = 0x8000;
-constexpr uint32_t kBit20 = 0x100000;
-constexpr uint32_t kBit21 = 0x200000;
-constexpr uint32_t kBit22 = 0x400000;
-constexpr uint32_t kBit23 = 0x800000;
 
 bool IsRulesBall(int c) { return (c >= 62 && c <= 67) || c == 69; }
 bool IsAttachmentClass(int c) { return (c >= 4 && c <= 10) || c == 70; }

@@ -7,6 +7,7 @@
 
 #include "brickgame/rules/bonus.h"
 #include "brickgame/rules/game_rules.h"
+#include "brickgame/rules/rule_flags.h"
 #include "engine/behaviour/shared_behaviour.h"
 #include "engine/core/game_data.h"
 #include "engine/data/animation.h"
@@ -32,8 +33,6 @@ using gp::TGPStructure;
 
 namespace {
 
-constexpr uint32_t kHeldByCarrier = 0x200000;
-constexpr uint32_t kBit23 = 0x800000;
 constexpr int kFirstBallDirection = 209;
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -324,7 +323,7 @@ void TLevelFlow::CreateNations() {
     if (o->GetY() > mapHeight - 100 && paddle != nullptr) {
       o->ApplyLevelDescription();
       o->SetOwner(paddle);
-      o->SetKind(static_cast<int32_t>(kHeldByCarrier));
+      o->SetKind(static_cast<int32_t>(kBit21));
     } else {
       o->SetDGCDirection(kFirstBallDirection);
       gp::RegisterInMap(*o, false);

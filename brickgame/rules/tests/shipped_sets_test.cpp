@@ -4,11 +4,14 @@
 #include "brickgame/rules/tests/rules_fixture.h"
 #include "engine/world/nation.h"
 
+// The sets' HUDs install system fonts: fontconfig keeps its own caches to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace glendrix::testing {
 namespace {
 
-// Every level of the sets the game ships starts with a paddle, a ball and bricks to break, and
-// the set's "TLC" is the index of its last level.
+// Every set the game ships loads with its HUD, every level starts with a paddle, a ball and
+// bricks to break, and the set's "TLC" is the index of its last level.
 TEST(ShippedSetsTest, EveryLevelOfEachSetStarts) {
   for (const char* name : {"Classic.lv", "Training.lv"}) {
     RulesWorld w;
@@ -18,10 +21,10 @@ TEST(ShippedSetsTest, EveryLevelOfEachSetStarts) {
     w.host.resourceFolder = std::string(GLENDRIX_RESOURCE_DIR) + "/";
     TGlendrixGame game(*w.kernel, w.host);
     game.Bind();
-    // The sets' HUDs install system fonts, which this test leaves alone.
-    game.Flow().buildHud = nullptr;
     w.kernel->DoCreateGames(w.host.resourceFolder + name);
     ASSERT_TRUE(w.host.calls.empty()) << name << ": " << w.host.calls.front();
+    ASSERT_NE(w.kernel->ExtraStructures(), nullptr) << name;
+    EXPECT_GT(w.kernel->ExtraStructures()->Count(), 0) << name;  // the HUD's panels
     const int levels = game.Session().levelStream->GetLevelCount();
     ASSERT_GT(levels, 0) << name;
     EXPECT_EQ(game.Flow().LastLevelIndex(), levels - 1) << name;
