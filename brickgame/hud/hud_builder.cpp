@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "brickgame/hud/hud_description.h"
-#include "brickgame/hud/hud_texts.h"
 #include "engine/core/game_data.h"
 #include "engine/data/level_stream.h"
 #include "engine/interface/property_binding.h"
 #include "engine/kernel/kernel.h"
 #include "engine/util/system.h"
 #include "engine/widgets/hud.h"
+#include "engine/widgets/text.h"
 
 namespace glendrix {
 
@@ -88,7 +88,7 @@ void THudBuilder::BuildDataText(TGPStructure* panel, const std::string& line) {
   const std::optional<int> id = ClassOf(line);
   TGPField** field = FieldNamed(kernel_.Variables().refs, HudKeyValue(line, "Field"), {"fd_Level", "fd_Count", "fd_FPS"});
   if (!id || field == nullptr) return;
-  auto* w = new TGPDataText(panel, *field, *id);
+  auto* w = new gp::TGPDataText(panel, *field, TGPFieldType::ftInteger, *id);
   ApplyIntegers(*w, line, {"Font.Size", "Font.Color"});
   ApplyTexts(*w, line, {"Font.Name", "Alignment", "TxtFormat"});
   ApplyIntegers(*w, line, {"Left", "Top", "PatternWidth", "PatternHeight", "Offset"});
@@ -98,7 +98,7 @@ void THudBuilder::BuildDataText(TGPStructure* panel, const std::string& line) {
 void THudBuilder::BuildText(TGPStructure* panel, const std::string& line) {
   const std::optional<int> id = ClassOf(line);
   if (!id) return;
-  auto* w = new TGPText(panel, *id);
+  auto* w = new gp::TGPText(panel, *id);
   ApplyIntegers(*w, line, {"Font.Size", "Font.Color"});
   ApplyTexts(*w, line, {"Font.Name", "Alignment"});
   ApplyIntegers(*w, line, {"Left", "Top", "PatternWidth", "PatternHeight"});
@@ -192,22 +192,24 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
     };
     auto dataText = [&](TGPField*& field, int left, int top, int width, const char* format, int offset,
                         gp::TGPAlignment alignment) {
-      auto* w = new TGPDataText(panel, field, 1);
+      auto* w = new gp::TGPDataText(panel, field, TGPFieldType::ftInteger, 1);
       place(w, left, top);
       w->SetPatternWidth(width);
       w->SetPatternHeight(20);
-      w->txtFormat = format;
-      w->offset = offset;
-      SetKey(*w, "Alignment", gp::AlignmentNames()[static_cast<size_t>(alignment)]);
+      w->SetTxtFormat(format);
+      w->SetOffset(offset);
+      w->SetAlignment(alignment);
+      w->Font().SetSize(18);
     };
     switch (p.classId) {
       case 1: {
         dataText(v.fd_Level, 29, 122, 157, "Level %D", 1, gp::TGPAlignment::gaCenter);
-        auto* name = new TGPText(panel, 1);
+        auto* name = new gp::TGPText(panel, 1);
         place(name, 29, 55);
         name->SetPatternWidth(157);
         name->SetPatternHeight(40);
-        SetKey(*name, "Alignment", gp::AlignmentNames()[static_cast<size_t>(gp::TGPAlignment::gaCenter)]);
+        name->SetAlignment(gp::TGPAlignment::gaCenter);
+        name->Font().SetSize(25);
         name->SetText(host_.PlayerName());
         place(new gp::TGPIcon(panel, v.fd_Difficulty, 2), 25, 50);
         place(new gp::TGPIcon(panel, v.fd_Difficulty, 27), 25, 185);

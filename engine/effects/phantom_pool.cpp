@@ -1,6 +1,7 @@
 #include "engine/effects/phantom_pool.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/effects/phantom.h"
 #include "engine/kernel/kernel.h"

@@ -1,11 +1,10 @@
 #pragma once
 // The phantom pool (the kernel's pool 1): idle phantoms wait here, by class id, for the next
 // request. It owns the idle phantoms.
-#include <memory>
 #include <vector>
 
 #include "engine/kernel/pools.h"
-#include "engine/objects/object_classes.h"
+#include "engine/reflect/reflect.h"
 
 namespace gp {
 

@@ -16,14 +16,6 @@ bool IsObjectLine(const std::string& line) { return line.compare(0, kObjectPrefi
 
 bool AtEnd(TStream& stream) { return stream.Remaining() <= 0; }
 
-std::string ReadStoredText(TStream& stream) {
-  const int32_t length = stream.ReadInt32();
-  if (length < 0 || length > stream.Remaining()) throw EReadError("Stream read error");
-  std::string text(static_cast<size_t>(length), '\0');
-  stream.ReadBuffer(text.data(), length);
-  return text;
-}
-
 // The kernel's state while the records are read, restored on every way out.
 class TLoadingState {
  public:
@@ -143,15 +135,15 @@ reflect::Reflected* TBaseInterfacesStream::ReadTextWidget(const std::string& obj
 
 void TBaseInterfacesStream::ReadRecords() {
   const int32_t textCount = stream_->ReadInt32();
-  for (int32_t i = 0; i < textCount; ++i) strings_.push_back(ReadStoredText(*stream_));
+  for (int32_t i = 0; i < textCount; ++i) strings_.push_back(ReadRecordText(*stream_));
   const int32_t count = stream_->ReadInt32();
   for (int32_t i = 0; i < count; ++i) widgets_.push_back(ReadRecordWidget(context_.parent, 1));
 }
 
 reflect::Reflected* TBaseInterfacesStream::ReadRecordWidget(reflect::Reflected* parent, int depth) {
-  ReadStoredText(*stream_);
-  ReadStoredText(*stream_);
-  const std::string className = ReadStoredText(*stream_);
+  ReadRecordText(*stream_);
+  ReadRecordText(*stream_);
+  const std::string className = ReadRecordText(*stream_);
   reflect::Reflected* widget = MakeWidget(className, parent, depth);
   const std::vector<reflect::PropertyInfo>& table = widget->Class().properties;
   for (size_t i = 0; i < table.size(); ++i) ReadPropertyValue(*widget, table[i], *stream_, context_.mainWindow);

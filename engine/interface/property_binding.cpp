@@ -42,15 +42,6 @@ std::string VariantToText(const TVariant& v) {
   return {};
 }
 
-// A long string that must be there in full.
-std::string ReadStoredText(TStream& stream) {
-  const int32_t length = stream.ReadInt32();
-  if (length < 0 || length > stream.Remaining()) throw EReadError("Stream read error");
-  std::string text(static_cast<size_t>(length), '\0');
-  stream.ReadBuffer(text.data(), length);
-  return text;
-}
-
 bool SetByPath(Reflected* form, Reflected& object, const std::string& path, const TPathValue& value, int depth) {
   if (depth > kMaxPropertyPathDepth) return false;
   std::string rest = path;
@@ -91,6 +82,14 @@ bool SetByPath(Reflected* form, Reflected& object, const std::string& path, cons
 
 }  // namespace
 
+std::string ReadRecordText(TStream& stream) {
+  const int32_t length = stream.ReadInt32();
+  if (length < 0 || length > stream.Remaining()) throw EReadError("Stream read error");
+  std::string text(static_cast<size_t>(length), '\0');
+  stream.ReadBuffer(text.data(), length);
+  return text;
+}
+
 bool BindEventByName(Reflected* mainWindow, Reflected& widget, const std::string& methodName,
                      const std::string& propertyName) {
   if (mainWindow == nullptr || methodName.empty() || methodName.size() > kMaxMethodNameLength) return false;
@@ -129,18 +128,18 @@ void ReadPropertyValue(Reflected& widget, const PropertyInfo& prop, TStream& str
   switch (prop.kind) {
     case TypeKind::Integer: case TypeKind::Char: case TypeKind::WChar: case TypeKind::Enumeration:
     case TypeKind::Float: case TypeKind::String: case TypeKind::LString: case TypeKind::Variant: {
-      const std::string name = ReadStoredText(stream);
-      const std::string value = ReadStoredText(stream);
+      const std::string name = ReadRecordText(stream);
+      const std::string value = ReadRecordText(stream);
       if (name == prop.name) SetPropertyFromText(widget, prop, value, mainWindow, prop.name);
       break;
     }
     case TypeKind::Class:
-      ReadStoredText(stream);
-      ReadStoredText(stream);
+      ReadRecordText(stream);
+      ReadRecordText(stream);
       break;
     case TypeKind::Method: {
-      const std::string propertyName = ReadStoredText(stream);
-      const std::string methodName = ReadStoredText(stream);
+      const std::string propertyName = ReadRecordText(stream);
+      const std::string methodName = ReadRecordText(stream);
       BindEventByName(mainWindow, widget, methodName, propertyName);
       break;
     }

@@ -31,6 +31,9 @@ bool BindEventByName(reflect::Reflected* mainWindow, reflect::Reflected& widget,
 void SetPropertyFromText(reflect::Reflected& widget, const reflect::PropertyInfo& prop, const std::string& value,
                          reflect::Reflected* mainWindow, const std::string& propertyName);
 
+// A long string of a widget record, which must be there in full (EReadError otherwise).
+std::string ReadRecordText(TStream& stream);
+
 // Reads the stored value of one property of a widget record: two long strings for the kinds the
 // records store (a value applied only when the stored name is the property's exact name; class
 // values skipped; an event bound by the stored property name), nothing for the other kinds.

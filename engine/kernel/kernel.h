@@ -254,8 +254,14 @@ class TGPKernel : public TGPStructure {
   TGPData& Variables() { return *variables_; }
   // The extra structures (the HUD widgets): the list owns them and frees them with itself.
   TListStructure* ExtraStructures() const { return extra_.get(); }
-  void SetExtraStructures(std::unique_ptr<TListStructure> list) { extra_ = std::move(list); }
+  // A new list; the widgets of the one it replaces are freed.
+  void SetExtraStructures(std::unique_ptr<TListStructure> list) {
+    FreeExtraStructures();
+    extra_ = std::move(list);
+  }
   TListStructure& SpareStructures() { return *spare_; }
+  // Frees the extra structures (the HUD widgets) with their list.
+  void FreeExtraStructures();
   IDrawDevice* DrawDevice() const { return draw_; }
   IInputDevice* Input() const { return input_; }
   platform::Clock& Clock() const { return *clock_; }
@@ -289,8 +295,6 @@ class TGPKernel : public TGPStructure {
   void AnimateForms();
   void ExecuteCommandLine();
   void ReleaseAttachedStructures();
-  // Frees the extra structures (the HUD widgets) with their list.
-  void FreeExtraStructures();
   void FreeNations();
   void MakeLevelRegistries();
 

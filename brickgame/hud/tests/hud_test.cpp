@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brickgame/hud/hud_description.h"
-#include "brickgame/hud/hud_texts.h"
+#include "engine/widgets/text.h"
 #include "brickgame/rules/tests/rules_fixture.h"
 #include "engine/data/level_stream.h"
 #include "engine/objects/tests/object_world_fixture.h"
@@ -80,12 +80,13 @@ TEST_F(HudTest, DescribedWidgetsTakeTheirKeys) {
   EXPECT_TRUE(host.calls.empty());
   const auto side = Widgets(0);
   ASSERT_EQ(side.size(), 3u);
-  auto* level = dynamic_cast<TGPDataText*>(side[0]);
+  auto* level = dynamic_cast<gp::TGPDataText*>(side[0]);
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->Left(), 29);
   EXPECT_EQ(level->Top(), 122);
   w.kernel->Variables().refs.fd_Level->SetValue(4);
-  EXPECT_EQ(level->CurrentText(), "Level 5");
+  level->Draw();
+  EXPECT_EQ(level->Text(), "Level 5");
   EXPECT_EQ(dynamic_cast<gp::TGPIcon*>(side[1])->Icons(), (std::vector<int32_t>{5, 6, 7}));
   EXPECT_TRUE(dynamic_cast<gp::TGPIcon*>(side[2])->Icons().empty());
   const auto lives = Widgets(1);
@@ -100,7 +101,7 @@ TEST_F(HudTest, AnUnknownConstructorEndsTheProgramWithMessage27) {
                                     "TGPThing.Create(OwnerClass=2, IDClass=1)"};
   EXPECT_THROW(builder.Build(record, lines), EHudError);
   EXPECT_EQ(host.calls, std::vector<std::string>{"system 27 mode -1 "});
-  auto* name = dynamic_cast<TGPText*>(Widgets(0).at(0));
+  auto* name = dynamic_cast<gp::TGPText*>(Widgets(0).at(0));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->Text(), "Player");
 }
@@ -120,10 +121,11 @@ TEST_F(HudTest, WithoutDescriptionsTheBuiltInLayoutIsUsed) {
   EXPECT_EQ(Widgets(0).size(), 8u);
   EXPECT_EQ(Widgets(1).size(), 1u);
   EXPECT_EQ(Widgets(2).size(), 1u);
-  auto* score = dynamic_cast<TGPDataText*>(Widgets(0).at(4));
+  auto* score = dynamic_cast<gp::TGPDataText*>(Widgets(0).at(4));
   ASSERT_NE(score, nullptr);
   w.kernel->Variables().refs.fd_Count->SetValue(1234);
-  EXPECT_EQ(score->CurrentText(), "1234");
+  score->Draw();
+  EXPECT_EQ(score->Text(), "1234");
   EXPECT_EQ(dynamic_cast<gp::TGPIcon*>(Widgets(0).at(7))->Icons(), (std::vector<int32_t>{23, 24, 25}));
   EXPECT_NE(w.kernel->Variables().refs.fd_Life, nullptr);
 }

@@ -148,6 +148,24 @@ TEST_F(EffectsTest, AttachedEffectsFollowTheirObject) {
   EXPECT_EQ(DrawPaddle().front(), "draw e5 frame 2 at " + std::to_string(154 - s.x) + "," + std::to_string(192 - s.y));
 }
 
+TEST_F(EffectsTest, AScalingEffectIsAttachedAgainAtEveryDraw) {
+  TOneEffects& aura = w.Effect(5, 16, 8, 1);
+  aura.StyleImposition = TStyleImposition::siScaling;
+  aura.LinesHeight = 2;
+  TGPPhantom* p = w.Take(paddle, 5);
+  p->AttachTo(paddle, 5);
+  const TPoint s = w.map->ScrollOrigin();
+  EXPECT_EQ(DrawPaddle(), std::vector<std::string>{"draw e5 frame 1 at " + std::to_string(108 - s.x) + "," +
+                                                   std::to_string(204 - s.y)});
+  paddle->SetX(40);
+  paddle->SetY(60);
+  EXPECT_EQ(DrawPaddle(), std::vector<std::string>{"draw e5 frame 0 at " + std::to_string(48 - s.x) + "," +
+                                                   std::to_string(64 - s.y)});
+  // An owner that is no game object gives no frame.
+  TGPPhantom* lost = w.Take(w.map, 5);
+  EXPECT_EQ(lost->NextFrame(), -1);
+}
+
 TEST_F(EffectsTest, OrbitsFollowTheObjectsTurnAndTheMapsAngleStep) {
   TOneEffects& ring = w.Effect(5, 16, 8, 1);
   ring.SystemCoordinate = 1;

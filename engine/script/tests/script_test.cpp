@@ -206,6 +206,7 @@ TEST_F(ScriptTest, ObjectInstructionsCreateSplinterAndPostSounds) {
                                              {7, 1, 4, -1, 0, 70},                 // O -> class 70 for SELF
                                              {7, 2, 4, -1, 2, 0}, Str("DGCSpeed"),  // a real: not ordinal, 0
                                              {7, 2, 4, -1, 3, 0}, Str("Y"),         // Y := SELF.Y
+                                             {7, 3, 0, -1, 2, -1, 70, -1, -1},      // 2 rounds of class 70
                                              {7, 5, 0, -1, 17, -1, 1, -1, 0}})}}));
   code->RunInit();
   EXPECT_TRUE(code->LastError().empty()) << code->LastError();
@@ -216,6 +217,9 @@ TEST_F(ScriptTest, ObjectInstructionsCreateSplinterAndPostSounds) {
   ASSERT_EQ(made.size(), 2u);
   EXPECT_EQ(made[0]->GetX(), 0);
   EXPECT_EQ(made[1]->GetY(), 300);
+  int pieces = 0;
+  for (TGPObject* o : w.Nation(6)->Objects().Raw()) pieces += o->ClassId() == 70 ? 1 : 0;
+  EXPECT_EQ(pieces, 2);  // the splinter's pieces, in the nation of the others
   ASSERT_EQ(w.kernel->CommandLine().EntryCount(), 1);
   const TCommandEntry& sound = w.kernel->CommandLine().Entry(0);
   EXPECT_TRUE(sound.soundByNumber);
