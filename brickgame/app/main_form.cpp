@@ -299,6 +299,7 @@ void TDlg_Glendrix::StartEngine() {
     auto map = std::make_unique<gp::TGPMap>(kernel_.get(), 64, 9, 9, 9, 9, 48, 34, false);
     gp::TGPMap* asMap = map.get();
     kernel_->AdoptMap(std::move(map), asMap);
+    MakeGame();
     BindKernelEvents();
     gp::TSynthesiserFactory synthesiser = host_.Synthesiser();
     platform::AudioDevice* audio = &host_.Audio();
@@ -386,6 +387,9 @@ void TDlg_Glendrix::FreeKernel() {
   // The widgets freed with the kernel draw nothing any more.
   if (widgetGraphics_) gp::SetWidgetGraphics(nullptr);
   widgetGraphics_.reset();
+  game_.reset();
+  messages_.reset();
+  rulesHost_.reset();
   kernel_.reset();
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "brickgame/rules/game_messages.h"
+#include "brickgame/rules/glendrix_game.h"
 #include "brickgame/app/exception_log.h"
 #include "brickgame/app/game_settings.h"
 #include "brickgame/app/glendrix_host.h"
@@ -134,6 +136,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
 
   // --- state ---
   gp::TGPKernel* Kernel() const { return kernel_.get(); }
+  // The game's rules on the kernel's events, made with the kernel.
+  TGlendrixGame* Game() const { return game_.get(); }
   gp::TGPDraw* Draw() const { return draw_.get(); }
   gp::TGPResource* Archive() const { return archive_.get(); }
   TDXInput* Input() const { return input_.get(); }
@@ -156,6 +160,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
 
  private:
   void BindKernelEvents();
+  // The game's rules, their host and their message form on the new kernel.
+  void MakeGame();
   // The kernel, and the widgets' graphics on it, go.
   void FreeKernel();
   std::string SettingsKey() const;
@@ -170,6 +176,11 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   std::unique_ptr<gp::TDirectSound> sound_;
   std::unique_ptr<TDXInput> input_;
   std::unique_ptr<gp::TGPKernel> kernel_;
+  // What the game's rules see of the form, their message form and the rules themselves.
+  class TRulesHost;
+  std::unique_ptr<IGameHost> rulesHost_;
+  std::unique_ptr<TGameMessages> messages_;
+  std::unique_ptr<TGlendrixGame> game_;
   std::unique_ptr<gp::TRegistryWidgetGraphics> widgetGraphics_;  // the widgets draw through it
   std::unique_ptr<gp::TGPResource> archive_;
   std::vector<std::string> musicList_;

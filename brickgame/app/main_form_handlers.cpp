@@ -3,6 +3,7 @@
 #include "brickgame/app/main_form.h"
 #include "brickgame/app/numbered_messages.h"
 #include "engine/data/resource.h"
+#include "engine/util/constants.h"
 #include "engine/util/format.h"
 #include "engine/widgets/form.h"
 #include "engine/widgets/widget_events.h"
@@ -10,16 +11,78 @@
 
 namespace glendrix {
 
-void TDlg_Glendrix::KernelCreateGames(gp::TGPStructure*, const std::string&) {}
-void TDlg_Glendrix::KernelDestroyGames(gp::TGPStructure*) {}
-void TDlg_Glendrix::KernelNextLevel(gp::TGPStructure*) { LevelEnded(); }
-void TDlg_Glendrix::KernelLastLevel(gp::TGPStructure*) { LevelEnded(); }
-void TDlg_Glendrix::KernelNewLife(gp::TGPStructure*) {}
-void TDlg_Glendrix::KernelEndLife(gp::TGPStructure*) {}
-void TDlg_Glendrix::KernelSortNation(gp::TListNation&) {}
-void TDlg_Glendrix::KernelMove(gp::TGPStructure*) {}
-void TDlg_Glendrix::KernelCheckVelocity(double&, gp::TGPStructure*, int) {}
-void TDlg_Glendrix::KernelCondition(gp::TGPStructure*, uint8_t) {}
+// What the game's rules need of the form.
+class TDlg_Glendrix::TRulesHost : public IGameHost {
+ public:
+  explicit TRulesHost(TDlg_Glendrix& form) : form_(form) {}
+  void ShowSystemMessage(int mode, unsigned number, const std::string& argument) override {
+    form_.ShowSystemMessage(mode, number, argument);
+  }
+  void ShowPanelMessage(int number, int image, const std::vector<std::string>& arguments) override {
+    gp::TFormatArgs args(arguments.begin(), arguments.end());
+    if (form_.messages_) form_.messages_->ShowPanelMessage(number, image, args);
+  }
+  void ShowMedalMessage(int medal) override {
+    if (form_.messages_) form_.messages_->ShowMedalMessage(medal);
+  }
+  void ShowRankMessage(int rank) override {
+    if (form_.messages_) form_.messages_->ShowRankMessage(rank);
+  }
+  void LogException(const std::string& className, const std::string& message) override {
+    form_.LogException(nullptr, className, message);
+  }
+  void ReturnToMainMenu() override { form_.ShowMainPanel(nullptr, 4); }
+  std::string ResourceFolder() const override { return gp::Folders().resource; }
+  std::string PlayerName() const override { return form_.PlayerName(); }
+
+ private:
+  TDlg_Glendrix& form_;
+};
+
+void TDlg_Glendrix::MakeGame() {
+  messages_ = std::make_unique<TGameMessages>(*kernel_);
+  messages_->archive = archive_.get();
+  messages_->language = language_;
+  messages_->closeForm = [this](gp::TGPStructure*) {
+    if (kernel_) kernel_->HideControl("MessageBox");
+  };
+  rulesHost_ = std::make_unique<TRulesHost>(*this);
+  game_ = std::make_unique<TGlendrixGame>(*kernel_, *rulesHost_);
+  game_->Bind();  // the form's own bindings below take the kernel's events and hand them on
+}
+
+void TDlg_Glendrix::KernelCreateGames(gp::TGPStructure* s, const std::string& path) {
+  if (game_) game_->Flow().KernelCreateGames(s, path);
+}
+void TDlg_Glendrix::KernelDestroyGames(gp::TGPStructure* s) {
+  if (game_) game_->Flow().KernelDestroyGames(s);
+}
+void TDlg_Glendrix::KernelNextLevel(gp::TGPStructure* s) {
+  LevelEnded();
+  if (game_) game_->Flow().KernelNextLevel(s);
+}
+void TDlg_Glendrix::KernelLastLevel(gp::TGPStructure* s) {
+  LevelEnded();
+  if (game_) game_->Flow().KernelLastLevel(s);
+}
+void TDlg_Glendrix::KernelNewLife(gp::TGPStructure* s) {
+  if (game_) game_->Rules().KernelNewLife(s);
+}
+void TDlg_Glendrix::KernelEndLife(gp::TGPStructure* s) {
+  if (game_) game_->Rules().KernelEndLife(s);
+}
+void TDlg_Glendrix::KernelSortNation(gp::TListNation& nations) {
+  if (game_) game_->Rules().KernelSortNation(nations);
+}
+void TDlg_Glendrix::KernelMove(gp::TGPStructure* s) {
+  if (game_) game_->Rules().KernelMove(s);
+}
+void TDlg_Glendrix::KernelCheckVelocity(double& value, gp::TGPStructure* s, int xy) {
+  if (game_) game_->Rules().KernelCheckVelocity(value, s, xy);
+}
+void TDlg_Glendrix::KernelCondition(gp::TGPStructure* s, uint8_t state) {
+  if (game_) game_->Rules().KernelCondition(s, state);
+}
 namespace {
 // The key configuration's copy in the data folder; the main archive stays read-only.
 std::string KeyConfigCopy(const std::string& dataFolder) {
