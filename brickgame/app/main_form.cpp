@@ -220,7 +220,7 @@ bool TDlg_Glendrix::CheckSystem() {
   else if (systemInfo_.processorCount == 1 && systemInfo_.speed <= 166) ShowSystemMessage(0, msg::kSlowProcessor, "");
   if (draw_ && draw_->PixelFormat().BitCount() < 16) fatal(msg::kColourDepth);
   try {
-    input_ = std::make_unique<TDXInput>();
+    input_ = std::make_unique<SdlInputDevice>();
   } catch (...) {
     input_.reset();
   }

@@ -18,8 +18,9 @@
 #include "brickgame/app/exception_log.h"
 #include "brickgame/app/game_settings.h"
 #include "brickgame/app/glendrix_host.h"
-#include "brickgame/app/input_device.h"
+#include "brickgame/input/kernel_input.h"
 #include "brickgame/input/key_config.h"
+#include "brickgame/input/sdl_input_device.h"
 #include "brickgame/app/message_box.h"
 #include "brickgame/app/system_info.h"
 #include "engine/data/level_stream.h"
@@ -140,7 +141,7 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   TGlendrixGame* Game() const { return game_.get(); }
   gp::TGPDraw* Draw() const { return draw_.get(); }
   gp::TGPResource* Archive() const { return archive_.get(); }
-  TDXInput* Input() const { return input_.get(); }
+  SdlInputDevice* Input() const { return input_.get(); }
   bool Terminating() const { return terminating_; }
   bool EngineStarted() const { return engineStarted_; }
   const std::string& Caption() const { return caption_; }
@@ -164,6 +165,7 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   void MakeGame();
   // The kernel, and the widgets' graphics on it, go.
   void FreeKernel();
+  std::unique_ptr<IKernelInputHost> MakeInputHost();
   std::string SettingsKey() const;
 
   IGlendrixHost& host_;
@@ -174,7 +176,12 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   std::string caption_;
   std::unique_ptr<gp::TGPDraw> draw_;
   std::unique_ptr<gp::TDirectSound> sound_;
-  std::unique_ptr<TDXInput> input_;
+  std::unique_ptr<SdlInputDevice> input_;
+  // The kernel's per-step input over the form.
+  class TInputHost;
+  std::unique_ptr<IKernelInputHost> inputHost_;
+  std::unique_ptr<glendrix::KernelInput> kernelInput_;
+  gp::TDXInputStates lastStates_;  // the device's states of this step
   std::unique_ptr<gp::TGPKernel> kernel_;
   // What the game's rules see of the form, their message form and the rules themselves.
   class TRulesHost;
@@ -198,13 +205,11 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   SystemInfoRecord systemInfo_;
   std::string directSoundVersion_;
   std::unique_ptr<TDlg_GPMessage> messageBox_;
-  TReleasedKeys released_;
   KeyConfig keyConfig_;  // as loaded at engine start and changed on the options panel
   bool keyConfigLoaded_ = false;
   std::set<uint32_t> focusedWindows_;
   bool languageChosen_ = false;
-  bool toggled_ = false;
-  uint32_t lastToggle_ = 0;
+  std::unique_ptr<PanelToggleGate> toggleGate_;
   bool hidden_ = false;
   int stepCounter_ = 0;
   bool settingsRead_ = false;

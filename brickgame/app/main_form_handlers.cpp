@@ -94,7 +94,7 @@ void TDlg_Glendrix::LoadKeyConfig(gp::TGPResource* archive) {
   keyConfig_ = glendrix::LoadKeyConfig(KeyConfigCopy(host_.DataFolder()), archive, GetMessageText(24));
   keyConfigLoaded_ = true;
   if (input_) {
-    input_->keyboardEnabled = true;
+    input_->SetKeyboardEnabled(true);
     input_->SetAssignment(keyConfig_.keys);
   }
   // The devices' part (mouse, joystick, music and sound from the record) is ApplyKeyConfig's
@@ -112,17 +112,12 @@ void TDlg_Glendrix::SaveKeyConfig() {
 
 void TDlg_Glendrix::KernelInput(gp::TGPStructure*, gp::TDXInputStates& states) {
   if (!input_ || !kernel_) return;
-  states = input_->States();
-  gp::TDXInputStates released = released_.Step(states);
-  if (released.none()) return;
-  gp::TDXInputStates close;
-  close.set(ButtonState(6));
-  if (released == close) {
-    Close();
-    return;
+  if (!kernelInput_) {
+    inputHost_ = MakeInputHost();
+    kernelInput_ = std::make_unique<glendrix::KernelInput>(*inputHost_);
   }
-  gp::TGPStructure* form = kernel_->ActiveForm();
-  if (form != nullptr && form->OnDXKeyDown) form->OnDXKeyDown(form, released);
+  kernelInput_->Step();
+  states = lastStates_;
 }
 
 void TDlg_Glendrix::ShowMainPanel(gp::TGPStructure* from, int mode) {
@@ -131,21 +126,10 @@ void TDlg_Glendrix::ShowMainPanel(gp::TGPStructure* from, int mode) {
 
 int TDlg_Glendrix::TogglePanelKind(const std::string& name) {
   if (!kernel_) return 255;
-  // A toggle within 500 ms of the previous one is ignored.
-  const uint32_t now = host_.Clock().NowMs();
-  if (toggled_ && platform::TicksBetween(lastToggle_, now) < 500) return 255;
-  toggled_ = true;
-  lastToggle_ = now;
-  const uint8_t state = kernel_->State();
-  if (state == gp::kStatePlay) {
-    kernel_->PressControl(name, nullptr, 0);
-    return 1;
-  }
-  if (state == gp::kStateFormsOverGame || state == gp::kStateFormsOnly) {
-    kernel_->HideControl(name);
-    return 0;
-  }
-  return 255;
+  if (!toggleGate_) toggleGate_ = std::make_unique<PanelToggleGate>(host_.Clock());
+  return TogglePanelByState(
+      *toggleGate_, kernel_->State(), [&] { kernel_->PressControl(name, nullptr, 0); },
+      [&] { kernel_->HideControl(name); });
 }
 
 int TDlg_Glendrix::RunMessageBox(const std::string& title, const std::string& text, int image, int buttons,

@@ -17,7 +17,7 @@ void SdlInputDevice::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const int vk = platform::VirtualKeyFromSdlKey(e.key.keysym.sym);
-      if (vk > 0 && vk < 256) held_[static_cast<size_t>(vk)] = e.type == SDL_KEYDOWN;
+      SetKey(vk, e.type == SDL_KEYDOWN);
       break;
     }
     case SDL_MOUSEMOTION:

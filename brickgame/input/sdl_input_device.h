@@ -36,10 +36,17 @@ class SdlInputDevice : public gp::IInputDevice {
   bool SetJoystickEnabled(bool on);
   bool JoystickEnabled() const { return joystick_ != nullptr; }
   bool KeyHeld(int virtualKey) const;
+  // A key the window reported by its virtual-key code (the form's key events).
+  void KeyDown(int virtualKey) { SetKey(virtualKey, true); }
+  void KeyUp(int virtualKey) { SetKey(virtualKey, false); }
   // Forgets held keys and buttons (the window lost the focus).
   void ReleaseAll();
 
  private:
+  void SetKey(int virtualKey, bool held) {
+    if (virtualKey > 0 && virtualKey < 256) held_[static_cast<size_t>(virtualKey)] = held;
+  }
+
   bool keyboard_ = true;
   bool mouse_ = true;
   KeyAssignList keys_ = DefaultKeyAssignList();
