@@ -52,7 +52,11 @@ void TDlg_Glendrix::MakeGame() {
 }
 
 void TDlg_Glendrix::KernelCreateGames(gp::TGPStructure* s, const std::string& path) {
-  if (game_) game_->Flow().KernelCreateGames(s, path);
+  if (!game_) return;
+  game_->Flow().KernelCreateGames(s, path);
+  // The level set's tick interval takes over the timer.
+  const int32_t interval = game_->Session().tuning.intervalTimer;
+  if (kernel_ && interval > 0) kernel_->Timer().SetInterval(static_cast<uint32_t>(interval));
 }
 void TDlg_Glendrix::KernelDestroyGames(gp::TGPStructure* s) {
   if (game_) game_->Flow().KernelDestroyGames(s);

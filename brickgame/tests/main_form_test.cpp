@@ -7,6 +7,9 @@
 #include "brickgame/app/main_form.h"
 #include "brickgame/app/numbered_messages.h"
 #include "brickgame/tests/fake_host.h"
+#include "engine/behaviour/shared_behaviour.h"
+#include "engine/core/game_data.h"
+#include "engine/objects/game_object.h"
 #include "engine/data/resource.h"
 #include "engine/sound/register_sound.h"
 #include "engine/util/keys.h"
@@ -390,6 +393,39 @@ TEST(MainFormShell, SoundPostsDroppedDuringALevelBecomeOneLine) {
             "Class TGP_CMD0 with message '3D Sound is disabled. Sound processing delay is 9.'.\r\n"
             "Class TExecuteLine with message 'Sound posts dropped: 500'.\r\n"
             "Class TExecuteLine with message 'Sound posts dropped: 1'.\r\n");
+}
+
+
+// A game of the real "Classic" set started on the form after the menu: the level set's interval
+// takes the timer and the level stands in play with the ball on the paddle.
+TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
+  Fixture f;
+  for (const char* name : {"Classic.lv", "Classic.gpr"})
+    fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
+  f.form->FormCreate();
+  f.form->FormShow();
+  gp::TGPKernel* kernel = f.form->Kernel();
+  ASSERT_NE(kernel, nullptr);
+  ASSERT_NE(f.form->Game(), nullptr);
+  auto tick = [&] {
+    f.host.clock.Advance(22);
+    kernel->Tick();
+  };
+  // The logo runs out into the main panel, which goes as the menu's new game makes it go.
+  auto active = [&] { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); };
+  for (int i = 0; i < 3000 && active() != "MainPanel"; ++i) tick();
+  ASSERT_EQ(active(), "MainPanel");
+  kernel->HideControl("MainPanel");
+  tick();
+  kernel->Timer().SetInterval(50);
+  kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
+  EXPECT_EQ(kernel->Timer().Interval(), static_cast<uint32_t>(f.form->Game()->Session().tuning.intervalTimer));
+  f.form->Game()->Flow().StartLevel(0, true);  // without the opening message
+  tick();
+  ASSERT_EQ(kernel->State(), gp::kStatePlay) << active();
+  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  ASSERT_NE(paddle, nullptr);
+  EXPECT_FALSE(paddle->Held().empty());  // the ball waits on the paddle
 }
 
 }  // namespace
