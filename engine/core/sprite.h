@@ -72,6 +72,18 @@ class TGPSprite : public TGPStructure {
   uint8_t rollTick_ = 0;
   TFixed x_, y_, depth_, oldY_;
   int mapColumn_ = 0, mapRow_ = 0;
+
+  // One step of the frame clock: true when the frame changes now. The counter goes up twice a step
+  // until it reaches the roll tick (a roll tick of 255 changes the frame every step).
+  bool StepFrameClock() {
+    ++tickCounter_;
+    if (tickCounter_ < rollTick_) {
+      ++tickCounter_;
+      if (rollTick_ != 255) return false;
+    }
+    tickCounter_ = 0;
+    return true;
+  }
 };
 
 class TGPMoveSprite : public TGPSprite {

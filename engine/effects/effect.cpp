@@ -78,15 +78,7 @@ bool TGPEffects::AttachTo(TGPStructure* target, int mode) {
   return true;
 }
 
-bool TGPEffects::FrameTick() {
-  ++tickCounter_;
-  if (tickCounter_ < rollTick_) {
-    ++tickCounter_;
-    if (rollTick_ != 255) return false;
-  }
-  tickCounter_ = 0;
-  return true;
-}
+bool TGPEffects::FrameTick() { return StepFrameClock(); }
 
 void TGPEffects::AdvanceFrame() {
   const int frames = record_ != nullptr ? record_->LinesWidth : 0;

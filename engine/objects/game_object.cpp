@@ -226,15 +226,7 @@ void TGPObject::SetFrame(int n) {
   collision = CollisionFor(n);
 }
 
-bool TGPObject::TickChange() {
-  ++tickCounter_;
-  if (tickCounter_ < rollTick_) {
-    ++tickCounter_;
-    if (rollTick_ != 255) return false;
-  }
-  tickCounter_ = 0;
-  return true;
-}
+bool TGPObject::TickChange() { return StepFrameClock(); }
 
 int TGPObject::SelectFrame() {
   if (directionFrame) return frameRow;

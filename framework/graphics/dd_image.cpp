@@ -128,7 +128,7 @@ void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const uint
   for (int row = 0; row < c.source.height; ++row) {
     const size_t start = static_cast<size_t>(c.source.y + row) * sourceWidth + c.source.x;
     const uint32_t* sv = values + start;
-    const uint8_t* run = runs + start;
+    const uint8_t* run = runs ? runs + start : nullptr;
     T* d = SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), c.y + row) + c.x;
     const int n = c.source.width;
     int spanStart = 0;
@@ -139,7 +139,7 @@ void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const uint
       else
         TintSpan(d + spanStart, sv + spanStart, end - spanStart, ch, t);
     };
-    for (int i = 0; i < n && n > kWholeRow;) {
+    for (int i = 0; runs && i < n && n > kWholeRow;) {
       const int m = std::min<int>(run[i], n - i);
       const uint32_t a = sv[i] >> 24;
       if (m >= kSkipRun && (a == 0 || (a == 255 && untinted))) {
@@ -422,9 +422,10 @@ bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, cons
 
   if (src->HasTranslucency() || color.alpha < 255) {
     const uint32_t* values = src->GetDisplayFormatPixels(f);
-    const uint8_t* runs = src->GetAlphaRuns();
+    // A picture remade every frame is blended row by row: the kernels step over its empty blocks.
+    const uint8_t* runs = src->IsRemadeEveryFrame() ? nullptr : src->GetAlphaRuns();
     LockedSurface s(target);
-    if (!s || !values || !runs) return false;
+    if (!s || !values || (!runs && !src->IsRemadeEveryFrame())) return false;
     WithChannels(f, [&](auto ch, auto pixel) {
       BlitRuns<decltype(pixel)>(s, ch, values, runs, src->GetWidth(), *clip, color);
     });

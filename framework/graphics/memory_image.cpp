@@ -67,6 +67,7 @@ void MemoryImage::HonourDisplayDrop() {
 
 void MemoryImage::InvalidateCaches() {
   scanNeeded_ = true;
+  remadeEveryFrame_ = false;
   DropSoftwareCaches();
 }
 
@@ -146,10 +147,9 @@ uint32_t* MemoryImage::BeginDisplayFormatWrite(const PixelFormat& format) {
   if (PixelCount() == 0) return nullptr;
   displayPixels_ = std::make_unique<uint32_t[]>(PixelCount());
   displayFormat_ = format;
+  remadeEveryFrame_ = true;
   return displayPixels_.get();
 }
-
-void MemoryImage::EndDisplayFormatWrite() { GetAlphaRuns(); }
 
 const uint8_t* MemoryImage::GetAlphaRuns() {
   if (alphaRuns_) return alphaRuns_.get();

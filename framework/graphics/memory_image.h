@@ -43,10 +43,11 @@ class MemoryImage : public Image {
   virtual void InvalidateCaches();
   // For pictures remade every frame: the caller writes the pixels (GetPixelBuffer) and their display
   // values for `format` (DisplayConverter) together, so that nothing is converted again. Begin drops
-  // the caches and hands out the zeroed display-format buffer (null for an empty image); End builds the
-  // alpha runs. The pixels must not change otherwise in between.
+  // the caches and hands out the zeroed display-format buffer (null for an empty image). Such a picture
+  // is drawn without alpha runs (building them would cost more than they save in one frame), until its
+  // pixels change by other means.
   uint32_t* BeginDisplayFormatWrite(const PixelFormat& format);
-  void EndDisplayFormatWrite();
+  bool IsRemadeEveryFrame() const { return remadeEveryFrame_; }
   virtual void ScanTransparency();
   virtual void ForceTransparencyFlags(bool hasTransparency, bool hasTranslucency);
   // Frees the display-format pixels only. Safe to call from another thread than the one working on
@@ -89,6 +90,7 @@ class MemoryImage : public Image {
   std::unique_ptr<uint8_t[]> nativeRuns_;
   PixelFormat nativeFormat_;
   bool scanNeeded_ = false;
+  bool remadeEveryFrame_ = false;
   std::atomic<bool> displayDropRequested_{false};
   MemoryImageRegistry* registry_;
 };

@@ -280,7 +280,6 @@ void Board::RenderBigTextWave() {
       if (outDisplay) outDisplay[i] = convert(out[i]);
     }
   }
-  bigTextWave_->EndDisplayFormatWrite();
 }
 
 }  // namespace winqor
