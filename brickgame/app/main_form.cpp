@@ -387,10 +387,11 @@ void TDlg_Glendrix::FreeKernel() {
   // The widgets freed with the kernel draw nothing any more.
   if (widgetGraphics_) gp::SetWidgetGraphics(nullptr);
   widgetGraphics_.reset();
+  // The kernel goes first: objects it releases on the way still call the rules' handlers.
+  kernel_.reset();
   game_.reset();
   messages_.reset();
   rulesHost_.reset();
-  kernel_.reset();
 }
 
 void TDlg_Glendrix::Close() {
