@@ -387,11 +387,16 @@ void TDlg_Glendrix::FreeKernel() {
   // The widgets freed with the kernel draw nothing any more.
   if (widgetGraphics_) gp::SetWidgetGraphics(nullptr);
   widgetGraphics_.reset();
-  // The kernel goes first: objects it releases on the way still call the rules' handlers.
-  kernel_.reset();
+  // The level's objects go while the rules their events call still stand.
+  // The HUD releasing its pictures with the kernel no longer reaches them either.
+  if (kernel_) {
+    kernel_->Nations().ResetAll();
+    kernel_->OnPUSH = nullptr;
+  }
   game_.reset();
   messages_.reset();
   rulesHost_.reset();
+  kernel_.reset();
 }
 
 void TDlg_Glendrix::Close() {
