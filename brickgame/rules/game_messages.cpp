@@ -46,7 +46,7 @@ void TGameMessages::SetButton(gp::TGPStructure* form, const std::string& name, b
                               const gp::TNotifyEvent& onClick) {
   if (auto* button = dynamic_cast<gp::TGPButton*>(Part(form, name))) {
     button->SetEnabled(enabled);
-    button->OnGPClick = onClick;
+    button->OnGPMouseDown = onClick;  // what a button raises when it is clicked
   }
 }
 

@@ -8,7 +8,9 @@ const char* const kStateNames[6] = {"Birth", "Quietness", "Work", "Move", "Attac
 
 const std::vector<UnitClass>& Units() {
   static const std::vector<UnitClass> units = {
-      {1, "Paddle", UnitArt::Paddle, 96, 18, 3, 1, 0x58a8ff, "", 6, 30, 1, 0, 0},
+      // A new life's paddle and ball are born in state 1 and emerge (order 11): the paddle into its play
+      // state, the held ball into state 2, which launches it with the ball's flight (order 4).
+      {1, "Paddle", UnitArt::Paddle, 96, 18, 3, 1, 0x58a8ff, "", 6, 30, 1, 0, 0, 11, 0},
       {10, "Rocket", UnitArt::Rocket, 10, 22, 2, 1, 0xffa040, "", 12, 18, 0, 0, 6},
       {12, "Brick_Red", UnitArt::Brick, 64, 32, 1, 1, 0xe04848, "", 0, 0, 1, 50, 0},
       {13, "Brick_Orange", UnitArt::Brick, 64, 32, 1, 1, 0xf09030, "", 0, 0, 1, 60, 0},
@@ -26,7 +28,7 @@ const std::vector<UnitClass>& Units() {
       {46, "Prize_Wall", UnitArt::Prize, 40, 18, 4, 1, 0xd0a040, "W", 3, 6, 1, 150, 0},
       {47, "Prize_Sweep", UnitArt::Prize, 40, 18, 4, 1, 0xe05050, "X", 3, 6, 1, 200, 0},
       {48, "Prize_Power", UnitArt::Prize, 40, 18, 4, 1, 0xc060e0, "P", 3, 6, 1, 200, 0},
-      {62, "Ball", UnitArt::Ball, 14, 14, 1, 3, 0xf0f4ff, "", 6, 20, 1, 0, 0},
+      {62, "Ball", UnitArt::Ball, 14, 14, 1, 3, 0xf0f4ff, "", 6, 20, 1, 0, 0, 11, 4},
       {112, "Brick_Stone", UnitArt::Stone, 64, 32, 1, 1, 0x808890, "", 0, 0, 256, 0, 0},
       {124, "Letter_G", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "G", 3, 6, 1, 500, 0},
       {125, "Letter_L", UnitArt::Letter, 28, 28, 4, 1, 0xffd040, "L", 3, 6, 1, 500, 0},

@@ -24,6 +24,10 @@ struct UnitClass {
   const char* mark;    // letter or symbol drawn on prizes
   int minSpeed, maxSpeed, toughness, price;
   int defaultOrder;    // order kind its animations start (0: none; projectiles need their own)
+  // The birth state's own order (11: it emerges into its play state when its frames have run)
+  // and the order a held object flies with once launched from its held state (2).
+  int birthOrder = 0;
+  int heldOrder = 0;
 };
 
 enum class EffectArt { Blank, Flash, Explosion, Wall, Gauge, Life, Letters, NamePlate, ScorePlate, Difficulty, Badge };

@@ -37,6 +37,9 @@ std::string UnitDescription(const UnitClass& u) {
   std::ostringstream out;
   bool animated = u.art == UnitArt::Drifter || u.art == UnitArt::Prize || u.art == UnitArt::Letter || u.art == UnitArt::Rocket;
   for (int c = 1; c <= 6; ++c) {
+    // A birth that emerges runs its frames once.
+    const bool emerges = c == 1 && u.birthOrder != 0;
+    const bool once = emerges && u.frames > 1;
     out << "object \"\" \"TOneSlide\"\n"
         << "  IDName = " << u.id << "\n  IDCondition = " << c << "\n"
         << "  IDSlide = " << Quoted(std::string(u.name) + "_" + kStateNames[c - 1]) << "\n"
@@ -45,10 +48,17 @@ std::string UnitDescription(const UnitClass& u) {
         << "  PatternWidth = " << u.width << "\n  PatternHeight = " << u.height << "\n"
         << "  LinesWidth = " << u.frames << "\n  LinesHeight = " << u.rows << "\n"
         << "  BaseLeft = 0\n  BaseTop = 0\n  BaseRight = " << u.width << "\n  BaseBottom = " << u.height << "\n"
-        << "  WTicksPerChange = " << (animated ? 4 : 0) << "\n  HTicksPerChange = 0\n"
-        << "  StyleAniSprite = ident " << (animated ? "swAll" : "swNo") << "\n"
+        << "  WTicksPerChange = " << (animated || once ? 4 : 0) << "\n  HTicksPerChange = 0\n"
+        << "  StyleAniSprite = ident " << (once ? "swOnce" : animated ? "swAll" : "swNo") << "\n"
         << "  Cursor = 1\n";
-    if (u.defaultOrder) out << "  Ord_Default = 1\n  Type_Ord_Default = " << u.defaultOrder << "\n";
+    if (emerges) {
+      out << "  Ord_Default = 1\n  Type_Ord_Default = " << u.birthOrder << "\n";
+    } else if (c == 2 && u.heldOrder != 0) {
+      // Not started when the state is selected (a held object stands still), only by the launch.
+      out << "  Type_Ord_Default = " << u.heldOrder << "\n";
+    } else if (u.defaultOrder) {
+      out << "  Ord_Default = 1\n  Type_Ord_Default = " << u.defaultOrder << "\n";
+    }
     out << "end\n";
   }
   return out.str();

@@ -69,7 +69,7 @@ TEST_F(MessagesTest, AMedalFillsTheFormFromTheArchivesStrings) {
   EXPECT_EQ(Paint(), "Clean_sheet");
   EXPECT_TRUE(ok->Enabled());
   EXPECT_FALSE(cancel->Enabled());
-  ok->OnGPClick(ok);
+  ok->OnGPMouseDown(ok);
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(Pressed());
 }
@@ -93,8 +93,8 @@ TEST_F(MessagesTest, PanelMessagesFormatTheirArgumentsAndTakeTheirHandlers) {
   EXPECT_EQ(text->Text(), "Next: Two");
   EXPECT_EQ(title->Text(), "Level");
   EXPECT_EQ(Paint(), "MessageImage_3");
-  ok->OnGPClick(ok);
-  cancel->OnGPClick(cancel);
+  ok->OnGPMouseDown(ok);
+  cancel->OnGPMouseDown(cancel);
   EXPECT_EQ(confirmed, 1);
   EXPECT_EQ(closed, 1);
   // Out of range: the Ok handler runs at once.
