@@ -20,6 +20,10 @@ using gp::TGPStructure;
 
 namespace {
 
+constexpr const char* kBuiltInHudFont = "DejaVu Sans";
+constexpr uint32_t kHudTextColour = 16770780;   // a warm white (colour values are 0xBBGGRR)
+constexpr uint32_t kHudLevelColour = 6608639;   // amber
+
 // The game variable a "Field=" value names among those the widget may show.
 TGPField** FieldNamed(gp::TGameVariables& v, const std::optional<std::string>& name,
                       std::initializer_list<const char*> allowed) {
@@ -183,6 +187,18 @@ void THudBuilder::BuildDescribed(const gp::TRecordInterfaceGame& record, std::ve
 
 void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
   gp::TGameVariables& v = kernel_.Variables().refs;
+  // A text widget draws only with a named font: the built-in texts get the game's face, in the
+  // colours of the described layouts.
+  gp::InstallFont(kBuiltInHudFont);
+  fonts_.push_back(kBuiltInHudFont);
+  // A font without a device context is opened with its stored pixel height, not its point size:
+  // the text's height is chosen to fit its box.
+  auto face = [](gp::TGPText* w, int size, uint32_t colour) {
+    w->Font().SetName(kBuiltInHudFont);
+    w->Font().SetSize(size);
+    w->Font().Height = w->PatternHeight() * 4 / 5;
+    w->Font().ColorFront = static_cast<int32_t>(colour);
+  };
   for (const gp::THierarchyOfInterface& p : record.panels) {
     auto* panel = new gp::TGPPanel(&kernel_, p.classId);
     panel->SetName(p.name);
@@ -191,7 +207,7 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
       w->SetTop(top);
     };
     auto dataText = [&](TGPField*& field, int left, int top, int width, const char* format, int offset,
-                        gp::TGPAlignment alignment) {
+                        gp::TGPAlignment alignment, uint32_t colour) {
       auto* w = new gp::TGPDataText(panel, field, TGPFieldType::ftInteger, 1);
       place(w, left, top);
       w->SetPatternWidth(width);
@@ -199,21 +215,21 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
       w->SetTxtFormat(format);
       w->SetOffset(offset);
       w->SetAlignment(alignment);
-      w->Font().SetSize(18);
+      face(w, 18, colour);
     };
     switch (p.classId) {
       case 1: {
-        dataText(v.fd_Level, 29, 122, 157, "Level %D", 1, gp::TGPAlignment::gaCenter);
+        dataText(v.fd_Level, 29, 122, 157, "Level %D", 1, gp::TGPAlignment::gaCenter, kHudLevelColour);
         auto* name = new gp::TGPText(panel, 1);
         place(name, 29, 55);
         name->SetPatternWidth(157);
         name->SetPatternHeight(40);
         name->SetAlignment(gp::TGPAlignment::gaCenter);
-        name->Font().SetSize(25);
+        face(name, 25, kHudTextColour);
         name->SetText(host_.PlayerName());
         place(new gp::TGPIcon(panel, v.fd_Difficulty, 2), 25, 50);
         place(new gp::TGPIcon(panel, v.fd_Difficulty, 27), 25, 185);
-        dataText(v.fd_Count, 50, 185, 130, "%D", 0, gp::TGPAlignment::gaRightJustify);
+        dataText(v.fd_Count, 50, 185, 130, "%D", 0, gp::TGPAlignment::gaRightJustify, kHudTextColour);
         place(new gp::TGPCountArray(panel, v.fd_Prizes, TGPFieldType::ftArray, 19), 30, 416);
         auto* gauge = new gp::TGPProgress(panel, v.fd_Count_1, TGPFieldType::ftInteger, 17);
         place(gauge, 21, 469);

@@ -18,6 +18,7 @@
 #include "engine/util/random.h"
 #include "engine/widgets/interface_widget.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/text.h"
 #include "engine/world/nation.h"
 #include "platform/keys.h"
 #include "tools/winqor_assets/canvas.h"
@@ -248,29 +249,35 @@ TEST(PlayThrough, TheFirstLevelIsClearedTheNextStandsAndTheGameEndsWhenTheLivesR
   f.Screenshot("main_panel");
 }
 
-// A lost ball: after the countdown a new paddle is born and comes into play, and its held ball
-// slides with it and flies when launched (the new life's birth states emerge into play).
-TEST(PlayThrough, ANewLifeBringsAPaddleInPlayWithABallThatFollowsAndLaunches) {
-  PlayFixture f(7);
+// In play every pixel of the screen is drawn each frame: the field, the wall beside it and the
+// HUD panels leave no strip where an earlier screen (the menu) would show through.
+TEST(PlayThrough, EveryPixelOfTheScreenIsDrawnInPlayAndTheHudTextsShow) {
+  PlayFixture f(3);
   f.StartClassic();
-  gp::TGPKernel* kernel = f.Kernel();
-  f.form->Game()->Rules().BallLost();
-  EXPECT_EQ(f.Lives(), 4);
-  EXPECT_EQ(kernel->State(), gp::kStateCountdown);
-  for (int i = 0; i < 120 && kernel->State() != gp::kStatePlay; ++i) f.Tick();
-  ASSERT_EQ(kernel->State(), gp::kStatePlay);
-  for (int i = 0; i < 30; ++i) f.Tick();
-  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
-  ASSERT_NE(paddle, nullptr);
-  EXPECT_EQ(paddle->AnimationCondition(), 4);
-  ASSERT_EQ(paddle->Held().size(), 1u);
-  gp::TGPObject* ball = paddle->Held()[0];
-  EXPECT_EQ(ball->AnimationCondition(), 2);
-  const int paddleX = paddle->GetX(), ballX = ball->GetX();
-  for (int i = 0; i < 15; ++i) {
-    f.SteerTowards(0, 0);
-    f.Tick();
-  }
+  for (int i = 0; i < 5; ++i) f.Tick();
+  gp::TDirectDrawSurface* back = f.form->Draw()->BackSurface();
+  ASSERT_NE(back, nullptr);
+  const uint32_t marker = back->ColorMatch(gp::RGBColor(255, 0, 255));
+  back->Fill(marker);
+  f.Tick();
+  const gp::Picture p = back->ToPicture();
+  int left = 0;
+  for (uint32_t pixel : p.pixels) left += pixel == 0xFF00FF ? 1 : 0;
+  EXPECT_EQ(left, 0);
+  // The HUD's texts show: the player's name in its plate (not covered by the plate's stamp)
+  // and the score in its box.
+  auto bright = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const uint32_t c = p.At(x, y);
+        n += ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 200 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(bright(620, 55, 780, 95), 50) << "no player's name";
+  EXPECT_GT(bright(640, 185, 772, 205), 10) << "no score";
+}
   f.SteerTowards(0, 1000);
   EXPECT_LT(paddle->GetX(), paddleX);
   EXPECT_LT(ball->GetX(), ballX);

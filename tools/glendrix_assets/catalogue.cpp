@@ -69,7 +69,7 @@ const std::vector<PanelClass>& Panels() {
   static const std::vector<PanelClass> panels = {
       {1, "Hud_Side", 592, 0, 208, 520},
       {2, "Hud_Lives", 592, 520, 208, 80},
-      {3, "Hud_Top", 8, 0, 576, 24},
+      {3, "Hud_Top", 0, 0, 592, 24},
   };
   return panels;
 }

@@ -15,6 +15,8 @@ namespace {
 
 // The playing field's background covers the 576 x 576 pixels of the level set's field.
 constexpr int kFieldSize = 576;
+// The wall right of the field, up to the side panel at x 592 (the field starts at x 0).
+constexpr int kFieldWall = 16;
 
 class Writer {
  public:
@@ -110,7 +112,7 @@ std::string ElementDescription(const ElementClass& e) {
   std::ostringstream out;
   out << "object \"\" \"TOneSlide\"\n"
       << "  IDName = " << e.id << "\n  IDCondition = 1\n  IDSlide = " << Quoted(e.name) << "\n"
-      << "  PatternWidth = " << kFieldSize << "\n  PatternHeight = " << kFieldSize << "\n"
+      << "  PatternWidth = " << kFieldSize + kFieldWall << "\n  PatternHeight = " << kFieldSize << "\n"
       << "  LinesWidth = 1\n  LinesHeight = 1\nend\n";
   return out.str();
 }
@@ -199,7 +201,7 @@ void WriteLevelArt(Writer& w) {
   list.Collection("Classes_MapElement");
   for (const auto& e : Elements()) list.Description("Elements", e.name, ElementDescription(e));
   list.Collection("BMP_MapElement");
-  for (const auto& e : Elements()) list.Sheet("BMP_MapElement", e.name, ElementPicture(e, kFieldSize, kFieldSize), false);
+  for (const auto& e : Elements()) list.Sheet("BMP_MapElement", e.name, ElementPicture(e, kFieldSize, kFieldSize, kFieldWall), false);
   list.Collection("Wav");
   list.Sounds(InterfaceSounds());
   list.Sounds(PlaySounds());

@@ -216,7 +216,12 @@ Canvas EffectSheet(const EffectClass& e) {
         Disc(c, cx, cy, e.width / 2.f - 1, Rgb8(255, 230, 140), Rgb8(200, 130, 20));
         Label(c, cx, e.height - 6, std::string(1, e.text[f]), e.height - 8, Rgb8(90, 40, 10));
         break;
-      case EffectArt::NamePlate: case EffectArt::ScorePlate:
+      case EffectArt::NamePlate:
+        // Drawn over the player's name: only its rim, the slot under the name is the panel's.
+        winqor_assets::DrawMetalRing(c, {1, 1, static_cast<float>(e.width - 2), static_cast<float>(e.height - 2)}, 8, 2,
+                                     Rgb8(120, 130, 170), Rgb8(30, 34, 60));
+        break;
+      case EffectArt::ScorePlate:
         winqor_assets::DrawSlot(c, {1, 1, static_cast<float>(e.width - 2), static_cast<float>(e.height - 2)}, 8,
                                 Rgb8(10, 14, 34));
         break;
@@ -238,6 +243,8 @@ Canvas PanelPicture(const PanelClass& p) {
   c.Paint([&](float, float y) { return Mix(Rgb8(22, 26, 54), Rgb8(8, 10, 24), y / p.height); });
   winqor_assets::DrawMetalRing(c, {3, 3, p.width - 6.f, p.height - 6.f}, 8, 3, Rgb8(200, 210, 235), Rgb8(50, 56, 80));
   if (p.id == 1) {
+    // The slot of the player's name, under the name plate's rim (166 x 50 at 25, 50).
+    winqor_assets::DrawSlot(c, {26, 51, 164, 48}, 8, Rgb8(10, 14, 34));
     LabelLeft(c, 26, 30, "Player", 15, Rgb8(170, 190, 230));
     LabelLeft(c, 26, 178, "Score", 15, Rgb8(170, 190, 230));
     LabelLeft(c, 26, 300, "Difficulty", 15, Rgb8(170, 190, 230));
@@ -249,11 +256,18 @@ Canvas PanelPicture(const PanelClass& p) {
   return c;
 }
 
-Canvas ElementPicture(const ElementClass& e, int width, int height) {
-  Canvas c(width, height);
+Canvas ElementPicture(const ElementClass& e, int width, int height, int wall) {
+  Canvas c(width + wall, height);
   DrawSpace(c, static_cast<unsigned>(e.id), Colour(e.top), Colour(e.bottom));
   for (int x = 0; x <= width; x += 64) {
     c.PaintArea(x, 0, std::min(width, x + 1), height, [](float, float) { return Rgb8(255, 255, 255, 0.05f); });
+  }
+  // The field's right wall, between the field and the side panel.
+  if (wall > 0) {
+    c.PaintArea(width, 0, width + wall, height, [&](float x, float) {
+      const float t = (x - width) / wall;
+      return Mix(Rgb8(70, 78, 108), Rgb8(24, 28, 48), std::abs(t - 0.35f) * 1.6f);
+    });
   }
   return c;
 }

@@ -13,7 +13,8 @@ Rgba Colour(unsigned rgb, float alpha = 1);
 Canvas UnitSheet(const UnitClass& unit, int condition);
 Canvas EffectSheet(const EffectClass& effect);
 Canvas PanelPicture(const PanelClass& panel);
-Canvas ElementPicture(const ElementClass& element, int width, int height);
+// A level background: the field of width x height and, right of it, a wall `wall` pixels wide.
+Canvas ElementPicture(const ElementClass& element, int width, int height, int wall);
 Canvas CursorPicture(const CursorClass& cursor);
 // All frames of a menu picture side by side.
 Canvas MenuPicture(const FormPicture& picture);

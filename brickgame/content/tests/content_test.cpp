@@ -446,7 +446,8 @@ TEST(GlendrixContent, DescriptionsReadBackAndMatchTheirSheets) {
   for (int id = 1; id <= 4; ++id) {
     gp::TElementSlide* element = animations.FindElementAnimation(&source, id);
     ASSERT_NE(element, nullptr) << id;
-    EXPECT_EQ(sheet(*level, "BMP_MapElement", element->slide.IDSlide).first, 576);
+    // The field (576 pixels) and the wall right of it, up to the side panel.
+    EXPECT_EQ(sheet(*level, "BMP_MapElement", element->slide.IDSlide).first, 592);
   }
   // The special weapon fires a spread of rockets, a class with a description of its own.
   ASSERT_TRUE(level->SeekItem("Classes_Weapons", "Fire_Alt"));

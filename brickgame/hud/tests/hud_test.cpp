@@ -117,7 +117,7 @@ TEST_F(HudTest, WithoutDescriptionsTheBuiltInLayoutIsUsed) {
   gp::THierarchyOfInterface top;
   top.classId = 3;
   record.panels.push_back(top);
-  builder.Build(record, lines);
+  EXPECT_EQ(builder.Build(record, lines), std::vector<std::string>{"DejaVu Sans"});
   EXPECT_EQ(Widgets(0).size(), 8u);
   EXPECT_EQ(Widgets(1).size(), 1u);
   EXPECT_EQ(Widgets(2).size(), 1u);
@@ -126,6 +126,10 @@ TEST_F(HudTest, WithoutDescriptionsTheBuiltInLayoutIsUsed) {
   w.kernel->Variables().refs.fd_Count->SetValue(1234);
   score->Draw();
   EXPECT_EQ(score->Text(), "1234");
+  // Texts draw only with a named font: every built-in text has one.
+  for (gp::TGPStructure* widget : Widgets(0)) {
+    if (auto* text = dynamic_cast<gp::TGPText*>(widget)) EXPECT_EQ(text->Font().Name(), "DEJAVU SANS");
+  }
   EXPECT_EQ(dynamic_cast<gp::TGPIcon*>(Widgets(0).at(7))->Icons(), (std::vector<int32_t>{23, 24, 25}));
   EXPECT_NE(w.kernel->Variables().refs.fd_Life, nullptr);
 }
