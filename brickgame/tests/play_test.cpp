@@ -278,6 +278,30 @@ TEST(PlayThrough, EveryPixelOfTheScreenIsDrawnInPlayAndTheHudTextsShow) {
   EXPECT_GT(bright(620, 55, 780, 95), 50) << "no player's name";
   EXPECT_GT(bright(640, 185, 772, 205), 10) << "no score";
 }
+
+// A lost ball: after the countdown a new paddle is born and comes into play, and its held ball
+// slides with it and flies when launched (the new life's birth states emerge into play).
+TEST(PlayThrough, ANewLifeBringsAPaddleInPlayWithABallThatFollowsAndLaunches) {
+  PlayFixture f(7);
+  f.StartClassic();
+  gp::TGPKernel* kernel = f.Kernel();
+  f.form->Game()->Rules().BallLost();
+  EXPECT_EQ(f.Lives(), 4);
+  EXPECT_EQ(kernel->State(), gp::kStateCountdown);
+  for (int i = 0; i < 120 && kernel->State() != gp::kStatePlay; ++i) f.Tick();
+  ASSERT_EQ(kernel->State(), gp::kStatePlay);
+  for (int i = 0; i < 30; ++i) f.Tick();
+  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  ASSERT_NE(paddle, nullptr);
+  EXPECT_EQ(paddle->AnimationCondition(), 4);
+  ASSERT_EQ(paddle->Held().size(), 1u);
+  gp::TGPObject* ball = paddle->Held()[0];
+  EXPECT_EQ(ball->AnimationCondition(), 2);
+  const int paddleX = paddle->GetX(), ballX = ball->GetX();
+  for (int i = 0; i < 15; ++i) {
+    f.SteerTowards(0, 0);
+    f.Tick();
+  }
   f.SteerTowards(0, 1000);
   EXPECT_LT(paddle->GetX(), paddleX);
   EXPECT_LT(ball->GetX(), ballX);
