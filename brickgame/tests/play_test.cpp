@@ -15,6 +15,7 @@
 #include "engine/data/bitmap.h"
 #include "engine/objects/class_groups.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/kind_flags.h"
 #include "engine/util/random.h"
 #include "engine/widgets/interface_widget.h"
 #include "engine/widgets/label.h"
@@ -181,16 +182,31 @@ TEST(PlayThrough, TheFirstLevelIsClearedTheNextStandsAndTheGameEndsWhenTheLivesR
   f.Screenshot("level_1_start");
 
   // The first level: every brick breaks, the score grows, and no life is lost.
+  size_t mostPrizes = 0, mostBalls = 0;
+  bool wallShown = false;
   while (f.ticks < 40000 && f.Level() == 0) {
     PlayStep(f, false);
     if (f.ticks == 1200) f.Screenshot("level_1_play");
+    const size_t balls = gp::FindNation(kernel, gp::kNationBalls)->Objects().Raw().size();
+    if (mostBalls < 3 && balls >= 3) f.Screenshot("level_1_multiball");
+    mostBalls = std::max(mostBalls, balls);
+    mostPrizes = std::max(mostPrizes, gp::FindNation(kernel, gp::kNationPrizes)->Objects().Raw().size());
+    if (!wallShown && gp::MapHasKind(kernel, gp::kKindBottomWall) && gp::BehaviourState().bottomWallCounter > 20) {
+      wallShown = true;
+      f.Screenshot("level_1_wall");
+    }
   }
   ASSERT_EQ(f.Level(), 1) << "the first level was not cleared in " << f.ticks << " steps";
   EXPECT_EQ(f.Lives(), 5);
   EXPECT_GT(Score(f), 0);
+  // On the way bricks dropped prizes, and caught ones split the ball and raised the bottom wall.
+  EXPECT_GT(mostPrizes, 0u);
+  EXPECT_GT(mostBalls, 1u);
+  EXPECT_TRUE(wallShown);
 
   // The next level stands: its message, then play with a ball held on the paddle.
   for (int i = 0; i < 5 && f.ActiveForm() != "MessageBox"; ++i) f.Tick();
+  f.Tick();
   f.Screenshot("level_2_message");
   ASSERT_TRUE(f.ClickOnActiveForm("Ok_Message"));
   EXPECT_EQ(f.ActiveForm(), "");

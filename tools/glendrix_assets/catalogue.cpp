@@ -52,7 +52,7 @@ const std::vector<EffectClass>& Effects() {
       {2, "Hud_NamePlate", EffectArt::NamePlate, 166, 50, 1, 0, ""},
       {3, "Fx_Flash", EffectArt::Flash, 48, 48, 6, 12, ""},
       {12, "Fx_Explosion", EffectArt::Explosion, 96, 96, 8, 24, ""},
-      {16, "Fx_Wall", EffectArt::Wall, 32, 14, 4, 0, ""},
+      {16, "Fx_Wall", EffectArt::Wall, 96, 14, 4, 0, ""},  // 500 div 96 + 1 segments cover the 576-pixel field
       {17, "Hud_Gauge", EffectArt::Gauge, 170, 16, 10, 0, ""},
       {18, "Hud_Life", EffectArt::Life, 18, 18, 1, 0, ""},
       {19, "Hud_Letters", EffectArt::Letters, 22, 22, 7, 0, "GLENDRX"},
@@ -139,7 +139,7 @@ const std::vector<FormPicture>& FormPictures() {
       // Track bar segments: caps, middle and thumb in twelve frames.
       {"Trk_Volume", PictureArt::TrackBar, 24, 24, "", 0x60a0ff},
       // Message pictures by number.
-      {"MessageImage_3", PictureArt::Icon, 96, 96, "1", 0x40a0ff},
+      {"MessageImage_3", PictureArt::Icon, 96, 96, "GO", 0x40a0ff},  // every level's start
       {"MessageImage_8", PictureArt::Icon, 96, 96, "i", 0x60c0ff},
       {"MessageImage_9", PictureArt::Icon, 96, 96, "?", 0xe0c050},
       {"MessageImage_10", PictureArt::Icon, 96, 96, "?", 0xe05050},
