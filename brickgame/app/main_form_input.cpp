@@ -34,9 +34,10 @@ class TDlg_Glendrix::TInputHost : public IKernelInputHost {
   void SetPaddleOrder(int32_t a, int32_t b, int32_t c) override {
     if (gp::TGPObject* paddle = Paddle()) paddle->SetOrder(paddle->Ord_Default(), a, b, c, kSteeringTag);
   }
-  // The class-8 shot through the weapon pool is not made yet: the gauge charges and drains.
-  bool SpecialWeaponReady() override { return false; }
-  void FireSpecialWeapon() override {}
+  bool SpecialWeaponReady() override { return form_.game_ && form_.game_->Rules().SpecialWeaponReady(); }
+  void FireSpecialWeapon() override {
+    if (form_.game_) form_.game_->Rules().FireSpecialWeapon();
+  }
   GaugeState Gauge() override {
     GaugeState gauge;
     if (form_.kernel_) gauge.value = gp::VariantToInt(gp::TryGetValue(form_.kernel_->Variables().refs.fd_Count_1));

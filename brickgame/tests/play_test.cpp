@@ -349,5 +349,47 @@ TEST(PlayThrough, TheNextLevelsMessageClosesWithItsOkButton) {
   EXPECT_EQ(kernel->State(), gp::kStatePlay);
 }
 
+// The special weapon: with its gauge full, Shift fires a volley of rockets through the weapon
+// pool; five shots in a level earn the medal of the gilded cannon-ball when the level is done.
+TEST(PlayThrough, SpecialWeaponShotsAreFiredFromAFullGaugeAndCountForTheMedal) {
+  PlayFixture f(5);
+  f.StartClassic();
+  f.form->Game()->Flow().StartLevel(1, true);  // the first level gives no bonus
+  gp::TGPKernel* kernel = f.Kernel();
+  // A weapon fires at most once in its class's delay (150 steps for the rockets); charging the
+  // gauge takes 600, so in play the delay never holds a shot back.
+  const int delay = 160;
+  for (int i = 0; i < delay; ++i) f.Tick();
+  ASSERT_TRUE(f.form->Game()->Rules().SpecialWeaponReady());
+  gp::TGPField* gauge = kernel->Variables().refs.fd_Count_1;
+  const int maximum = f.form->Game()->Session().level.gaugeMax;
+  auto rockets = [&] {
+    int n = 0;
+    for (int key : {gp::kNationPaddle, gp::kNationSpecial})
+      if (gp::TGPNation* nation = gp::FindNation(kernel, key))
+        for (gp::TGPObject* o : nation->Objects().Raw()) n += o->ClassId() == 10 && !o->Killed() ? 1 : 0;
+    return n;
+  };
+  for (int shot = 1; shot <= 5; ++shot) {
+    gauge->SetValue(maximum - 1);
+    gp::BehaviourState().ballReturned = true;
+    f.Press(platform::vk::Shift, true);
+    f.Tick();
+    EXPECT_EQ(f.Variable(gauge), maximum);
+    f.Tick();
+    EXPECT_EQ(f.Variable(gauge), 0);
+    f.Press(platform::vk::Shift, false);
+    EXPECT_GT(rockets(), 0) << "shot " << shot;
+    EXPECT_EQ(f.form->Game()->Session().stats.specialShotsThisLevel, shot);
+    for (int i = 0; i < delay; ++i) f.Tick();
+  }
+  f.form->Game()->Rules().LevelCleared();
+  for (int i = 0; i < 5 && f.ActiveForm() != "MessageBox"; ++i) f.Tick();
+  auto* text = dynamic_cast<gp::TGPLabel*>(PlayFixture::Find(kernel->ActiveForm(), "Ed_Text"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->Text().find("Gilded cannon-ball"), std::string::npos) << text->Text();
+  EXPECT_EQ(f.form->Game()->Session().stats.specialShotsThisLevel, 0);
+}
+
 }  // namespace
 }  // namespace glendrix
