@@ -278,8 +278,8 @@ void TLevelFlow::CreateNations() {
     if (const auto* list = descriptionsOf(key)) {
       for (size_t i = 0; i < list->size(); ++i) {
         const std::shared_ptr<gp::TGPGObj>& d = (*list)[i];
-        // Stored positions are kept as they are: the sets lay bricks on rows finer than a cell.
-        TGPObject* o = nation->CreateObject(d->x, d->y, false, false, d->classId);
+        // Snapped to the map's cells: the collision rectangle starts on a cell boundary.
+        TGPObject* o = nation->CreateObject(d->x, d->y, false, true, d->classId);
         if (o != nullptr) {
           o->SetLevelDescription(d);
           gp::AssignLevelDescription(*d, *o);
@@ -302,6 +302,9 @@ void TLevelFlow::CreateNations() {
     if (d.active == 0) return release(o);
     if (o->ClassId() != gp::kPaddleClass) return;
     paddle = o;
+    // Snapped to its cell it would stand above its line until it first moves: it starts on the
+    // level's paddle line, as a new life's paddle does.
+    o->SetY(session_.level.paddleHeight);
     o->RunOnBirth();
     o->Show();
     o->SetOnChildAdded(&TGameRules::OnSort_Effect_Rocet);

@@ -25,8 +25,8 @@ struct PlayWorld : LevelWorld {
       });
     }
     std::string level = SimpleLevel("One", extra);
-    level.replace(level.find("class 12 x 0 y 48 toughness 2"), 29,
-                  "class " + std::to_string(brickClass) + " x 0 y 48 toughness " + std::to_string(toughness));
+    level.replace(level.find("class 12 x 0 y 64 toughness 2"), 29,
+                  "class " + std::to_string(brickClass) + " x 0 y 64 toughness " + std::to_string(toughness));
     kernel->DoCreateGames(MakeSet(SetHeader(1) + level));
     flow.StartLevel(0, true);
     brick = NationOf(gp::kNationBricks)->Objects().Raw().front();

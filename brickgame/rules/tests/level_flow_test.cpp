@@ -34,13 +34,42 @@ TEST_F(LevelFlowTest, ALevelStartsWithItsPaddleHeldBallAndBricks) {
 
 TEST_F(LevelFlowTest, ABallStoredHigherStartsMovingUpwards) {
   std::string level = SimpleLevel("First");
-  level.replace(level.find("y 478"), 5, "y 300");
+  level.replace(level.find("y 520"), 5, "y 300");
   w.kernel->DoCreateGames(w.MakeSet(SetHeader(1) + level));
   w.flow.StartLevel(0, true);
   gp::TGPObject* ball = w.NationOf(gp::kNationBalls)->Objects().Raw().front();
   EXPECT_EQ(ball->GetDGCDirection(), 209);
   EXPECT_FALSE(ball->HasKind(0x200000));
   EXPECT_TRUE(w.host.calls.empty());  // the bonus was shown: no level message
+}
+
+// Stored objects are snapped to the map's 64-pixel cells (their collision rectangle starts on a
+// cell boundary); the paddle then stands on the level's paddle line. A ball must be stored in the
+// bottom row to start held: snapped, one stored just above it is no longer below the map's height
+// - 100 (the next test).
+TEST_F(LevelFlowTest, StoredObjectsStandOnTheMapsCellsAndThePaddleOnItsLine) {
+  std::string level = SimpleLevel("First");
+  const std::string stored = "x 0 y 64 toughness";
+  level.replace(level.find(stored), stored.size(), "x 70 y 100 toughness");
+  w.kernel->DoCreateGames(w.MakeSet(SetHeader(1) + level));
+  w.flow.StartLevel(0, true);
+  gp::TGPObject* brick = w.NationOf(gp::kNationBricks)->Objects().Raw().front();
+  EXPECT_EQ(brick->GetX(), 64 - brick->collision.left);
+  EXPECT_EQ(brick->GetY(), 64 - brick->collision.top);
+  gp::TGPObject* paddle = gp::KernelPaddle(w.kernel.get());
+  ASSERT_NE(paddle, nullptr);
+  EXPECT_EQ(paddle->GetX(), 192 - paddle->collision.left);
+  EXPECT_EQ(paddle->GetY(), 490);
+}
+
+TEST_F(LevelFlowTest, ABallStoredAboveTheBottomRowIsSnappedUpAndNotHeld) {
+  std::string level = SimpleLevel("First");
+  level.replace(level.find("y 520"), 5, "y 500");
+  w.kernel->DoCreateGames(w.MakeSet(SetHeader(1) + level));
+  w.flow.StartLevel(0, true);
+  gp::TGPObject* ball = w.NationOf(gp::kNationBalls)->Objects().Raw().front();
+  EXPECT_FALSE(ball->HasKind(0x200000));
+  EXPECT_EQ(ball->GetDGCDirection(), 209);
 }
 
 TEST_F(LevelFlowTest, PrizeAndSpawnTablesTakeTheirRangesFromTheWeights) {
