@@ -4,6 +4,15 @@
 
 #include "brickgame/rules/tests/level_fixture.h"
 #include "engine/objects/prize_tables.h"
+#include "brickgame/rules/rule_flags.h"
+#include "engine/data/animation.h"
+#include "engine/effects/phantom.h"
+#include "engine/effects/phantom_pool.h"
+#include "engine/objects/kind_flags.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace glendrix::testing {
 namespace {
@@ -307,6 +316,132 @@ TEST(CleanSheetTest, OnlyFixedBricksLeftAndNoWanderersIsACleanSheet) {
   PlayWorld w2(256);
   EXPECT_FALSE(w2.rules.IsCleanSheet());
   EXPECT_FALSE(w2.rules.HasBricksLeft(nullptr));  // strength 256 cannot be broken
+}
+
+}  // namespace
+}  // namespace glendrix::testing
+
+namespace glendrix::testing {
+namespace {
+
+// PlayWorld with the real phantom pool and the effect classes of the wall (16) and the split's
+// flash (3).
+struct EffectsPlayWorld : PlayWorld {
+  std::map<int, std::unique_ptr<gp::TOneEffects>> effects;
+
+  EffectsPlayWorld() {
+    for (auto [id, width, height] : {std::tuple{16, 96, 14}, {3, 48, 48}}) {
+      auto e = std::make_unique<gp::TOneEffects>();
+      e->Name = "e" + std::to_string(id);
+      e->IDName = id;
+      e->PatternWidth = width;
+      e->PatternHeight = height;
+      e->LinesWidth = 4;
+      e->LinesHeight = 1;
+      effects[id] = std::move(e);
+    }
+    gp::ObjectClasses().effect = [this](gp::TGPKernel*, int id) -> gp::TOneEffects* {
+      auto it = effects.find(id);
+      return it == effects.end() ? nullptr : it->second.get();
+    };
+    gp::InstallEffects(*kernel);
+    phantoms = nullptr;
+  }
+  ~EffectsPlayWorld() { kernel.reset(); }  // before the descriptions go
+
+  // The live phantoms of a class among the structure's children.
+  std::vector<gp::TGPPhantom*> Phantoms(gp::TGPStructure& holder, int classId) {
+    std::vector<gp::TGPPhantom*> out;
+    for (int i = 0; i < holder.GetChildCount(); ++i) {
+      auto* p = dynamic_cast<gp::TGPPhantom*>(holder.GetChild(i));
+      if (p != nullptr && p->ClassId() == classId && !gp::PhantomPool(kernel.get())->Contains(p)) out.push_back(p);
+    }
+    return out;
+  }
+};
+
+// The bottom wall goes up as a row of moving phantoms across the field when the map gets flag
+// 4096, and comes down after its duration of steps; the count is left for the prize that raises
+// the wall again to reset.
+TEST(BottomWallTest, TheWallGoesUpAsARowOfPhantomsAndComesDownAfterItsDuration) {
+  EffectsPlayWorld w;
+  gp::TGPStructure& map = w.map->AsStructure();
+  gp::BehaviourState().bottomWallCounter = 0;
+  map.SetKind(gp::kKindBottomWall);
+  ASSERT_TRUE(gp::MapHasKind(w.kernel.get(), gp::kKindBottomWall));
+  std::vector<gp::TGPPhantom*> wall = w.Phantoms(*w.kernel, kWallPhantom);
+  ASSERT_EQ(wall.size(), 1u + 500 / 96);
+  for (size_t i = 0; i < wall.size(); ++i) {
+    EXPECT_EQ(wall[i]->GetX(), static_cast<int>(i) * 96) << i;
+    EXPECT_GE(wall[i]->GetY(), 450);
+    EXPECT_LT(wall[i]->GetY(), 460);
+    EXPECT_NE(dynamic_cast<gp::TGPPhantomMove*>(wall[i]), nullptr);
+  }
+  EXPECT_EQ(wall[0]->life, 300 - 300 / 5);
+  // Raising it again while it stands adds nothing.
+  map.SetKind(gp::kKindBottomWall);
+  EXPECT_EQ(w.Phantoms(*w.kernel, kWallPhantom).size(), wall.size());
+  for (int i = 0; i < 300; ++i) w.rules.KernelMove(w.kernel.get());
+  EXPECT_TRUE(gp::MapHasKind(w.kernel.get(), gp::kKindBottomWall));
+  w.rules.KernelMove(w.kernel.get());
+  EXPECT_FALSE(gp::MapHasKind(w.kernel.get(), gp::kKindBottomWall));
+  EXPECT_TRUE(w.Phantoms(*w.kernel, kWallPhantom).empty());
+  EXPECT_EQ(gp::BehaviourState().bottomWallCounter, 300);
+}
+
+// A multi-ball split: a flash over the ball, and one new ball for each class of the list, fanning
+// out below the ball in directions 140, 190 and 240.
+TEST(SplitTest, ASplitSendsNewBallsFanningOutBelowTheBall) {
+  EffectsPlayWorld w;
+  w.paddle->FireAndLaunch(false);
+  ASSERT_TRUE(w.paddle->Held().empty());
+  gp::TGPNation* balls = w.NationOf(gp::kNationBalls);
+  balls->SetObjectLimit(10);
+  w.ball->SetX(200);
+  w.ball->SetY(200);
+  w.ball->SetDGCSpeed(8);
+  w.rules.ObjectSplinter(balls, w.ball, {gp::kPoolObject, gp::kPoolObject, gp::kPoolObject}, {62, 62, 62});
+  EXPECT_TRUE(balls->HasKind(kBit14));
+  ASSERT_EQ(balls->Objects().Count(), 4);
+  std::vector<int> directions;
+  for (gp::TGPObject* b : balls->Objects().Raw()) {
+    if (b == w.ball) continue;
+    directions.push_back(b->GetDGCDirection());
+    EXPECT_EQ(b->GetY(), 200 + w.ball->PatternHeight() + 2);
+    EXPECT_EQ(b->GetX(), 200 + w.ball->HalfWidth() - b->HalfWidth());
+    EXPECT_TRUE(b->HasKind(kBit14));
+    EXPECT_EQ(b->effectLimit, 50);
+    EXPECT_LE(b->GetDGCSpeed(), 8);
+  }
+  EXPECT_EQ(directions, (std::vector<int>{140, 190, 240}));
+  gp::TGPStructure& map = w.map->AsStructure();
+  const std::vector<gp::TGPPhantom*> flash = w.Phantoms(map, kSplitFlashPhantom);
+  ASSERT_EQ(flash.size(), 1u);
+  EXPECT_EQ(flash[0]->GetX(), 200 - 24);
+  EXPECT_EQ(flash[0]->GetY(), 200 - 48);
+}
+
+// A new ball that would start in the middle of a brick (their centres meet, so no side to leave
+// by) is destroyed at once.
+TEST(SplitTest, ANewBallInTheMiddleOfABrickIsDestroyedAtOnce) {
+  EffectsPlayWorld w;
+  w.paddle->FireAndLaunch(false);
+  gp::TGPNation* balls = w.NationOf(gp::kNationBalls);
+  balls->SetObjectLimit(10);
+  // The brick is 32 x 16, the balls 10 x 10: the new ball's centre on the brick's.
+  w.ball->SetX(w.brick->GetX() + 16 - 5);
+  w.ball->SetY(w.brick->GetY() + 8 - 5 - 10 - 2);
+  auto alive = [&] {
+    int n = 0;
+    for (gp::TGPObject* b : balls->Objects().Raw()) n += b->Killed() ? 0 : 1;
+    return n;
+  };
+  w.rules.ObjectSplinter(balls, w.ball, {gp::kPoolObject}, {62});
+  EXPECT_EQ(alive(), 1);
+  // Off the brick's centre the new ball stays.
+  w.ball->SetX(w.ball->GetX() + 6);
+  w.rules.ObjectSplinter(balls, w.ball, {gp::kPoolObject}, {62});
+  EXPECT_EQ(alive(), 2);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ inline std::string SimpleLevel(const std::string& name, const std::string& extra
   return "level speeds 1 1.25 1.5 1 1 1 id 1 prize 50 spawn 20 wander 2 name \"" + name +
          "\" balls 3 paddleline 490 nation5 4 freeze 100 wall 300 gauge 600\n"
          "nation 3\nobject class 1 x 240 y 490 active 1\n"
-         "nation 4\nobject class 62 x 281 y 520 active 1 mindamage 1\n"
+         "nation 4\nobject class 62 x 281 y 520 active 1 mindamage 1 defaultslide 1\n"
          "nation 0\nobject class 12 x 0 y 64 toughness 2 active 1\n" +
          extra;
 }

@@ -35,6 +35,12 @@ TEST(ShippedSetsTest, EveryLevelOfEachSetStarts) {
       EXPECT_NE(gp::KernelPaddle(w.kernel.get()), nullptr) << name << " level " << i;
       EXPECT_GT(gp::FindNation(w.kernel.get(), gp::kNationBalls)->Objects().Count(), 0) << name << " level " << i;
       EXPECT_TRUE(game.Rules().HasBricksLeft(nullptr)) << name << " level " << i;
+      EXPECT_EQ(gp::KernelPaddle(w.kernel.get())->Held().size(), 1u) << name << " level " << i;
+      // A description starts its objects in one of the six animation states: with none (0) the
+      // class's later objects (a multi-ball's, a dropped prize) could not be made at all.
+      for (const gp::TStructurNation& n : game.Session().currentLevel->nations.nations)
+        for (const auto& d : n.descriptions)
+          EXPECT_TRUE(d->DefaultSlide >= 1 && d->DefaultSlide <= 6) << name << " level " << i << " class " << d->classId;
     }
     EXPECT_TRUE(w.host.calls.empty()) << name;
   }
