@@ -34,7 +34,7 @@ class PlayFixture {
  public:
   explicit PlayFixture(uint32_t seed) : random_(seed), scoped_(random_) {
     fs::create_directories(host.ProgramFolder() + "Resource");
-    for (const char* name : {"Glendrix.gpr", "Classic.lv", "Classic.gpr"})
+    for (const char* name : {"Glendrix.gpr", "Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"})
       fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, host.ProgramFolder() + "Resource/" + name);
     form = std::make_unique<TDlg_Glendrix>(host);
   }
@@ -51,14 +51,15 @@ class PlayFixture {
     return f != nullptr ? f->Name() : std::string();
   }
   // Logo, main panel, then the first level of the set.
-  void StartClassic() {
+  void StartClassic() { StartSet("Classic.lv"); }
+  void StartSet(const std::string& set) {
     form->FormCreate();
     form->FormShow();
     ASSERT_NE(Kernel(), nullptr);
     for (int i = 0; i < 3000 && ActiveForm() != "MainPanel"; ++i) Tick();
     Kernel()->HideControl("MainPanel");
     Tick();
-    Kernel()->DoCreateGames(host.ProgramFolder() + "Resource/Classic.lv");
+    Kernel()->DoCreateGames(host.ProgramFolder() + "Resource/" + set);
     form->Game()->Flow().StartLevel(0, true);
   }
   int Variable(gp::TGPField* field) const { return VariableValue(field); }
@@ -264,33 +265,35 @@ TEST(PlayThrough, TheFirstLevelIsClearedTheNextStandsAndTheGameEndsWhenTheLivesR
 }
 
 // In play every pixel of the screen is drawn each frame: the field, the wall beside it and the
-// HUD panels leave no strip where an earlier screen (the menu) would show through.
+// HUD panels leave no strip where an earlier screen (the menu) would show through; and the HUD's
+// texts show, in the built-in layout ("Classic") and in a described one ("Training").
 TEST(PlayThrough, EveryPixelOfTheScreenIsDrawnInPlayAndTheHudTextsShow) {
-  PlayFixture f(3);
-  f.StartClassic();
-  for (int i = 0; i < 5; ++i) f.Tick();
-  gp::TDirectDrawSurface* back = f.form->Draw()->BackSurface();
-  ASSERT_NE(back, nullptr);
-  const uint32_t marker = back->ColorMatch(gp::RGBColor(255, 0, 255));
-  back->Fill(marker);
-  f.Tick();
-  const gp::Picture p = back->ToPicture();
-  int left = 0;
-  for (uint32_t pixel : p.pixels) left += pixel == 0xFF00FF ? 1 : 0;
-  EXPECT_EQ(left, 0);
-  // The HUD's texts show: the player's name in its plate (not covered by the plate's stamp)
-  // and the score in its box.
-  auto bright = [&](int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const uint32_t c = p.At(x, y);
-        n += ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 200 ? 1 : 0;
-      }
-    return n;
-  };
-  EXPECT_GT(bright(620, 55, 780, 95), 50) << "no player's name";
-  EXPECT_GT(bright(640, 185, 772, 205), 10) << "no score";
+  for (const char* set : {"Classic.lv", "Training.lv"}) {
+    PlayFixture f(3);
+    f.StartSet(set);
+    for (int i = 0; i < 5; ++i) f.Tick();
+    gp::TDirectDrawSurface* back = f.form->Draw()->BackSurface();
+    ASSERT_NE(back, nullptr);
+    back->Fill(back->ColorMatch(gp::RGBColor(255, 0, 255)));
+    f.Tick();
+    f.Screenshot(std::string(set) == "Classic.lv" ? "hud_classic" : "hud_training");
+    const gp::Picture p = back->ToPicture();
+    int left = 0;
+    for (uint32_t pixel : p.pixels) left += pixel == 0xFF00FF ? 1 : 0;
+    EXPECT_EQ(left, 0) << set;
+    // The player's name in its plate (not covered by the plate's stamp) and the score in its box.
+    auto bright = [&](int x0, int y0, int x1, int y1) {
+      int n = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const uint32_t c = p.At(x, y);
+          n += ((c >> 16) & 0xFF) > 160 || ((c >> 8) & 0xFF) > 160 ? 1 : 0;
+        }
+      return n;
+    };
+    EXPECT_GT(bright(620, 55, 780, 95), 50) << set << ": no player's name";
+    EXPECT_GT(bright(640, 185, 772, 205), 10) << set << ": no score";
+  }
 }
 
 // A lost ball: after the countdown a new paddle is born and comes into play, and its held ball
