@@ -12,6 +12,7 @@
 #include "brickgame/app/main_form.h"
 #include "brickgame/app/numbered_messages.h"
 #include "engine/draw/dx_form.h"
+#include "engine/widgets/edit.h"
 #include "engine/util/format.h"
 #include "platform/folders.h"
 
@@ -162,7 +163,10 @@ void TDlg_Glendrix::FormKeyDown(uint16_t key, uint32_t shift) {
     return;
   }
   if (input_) input_->KeyDown(key);
-  if (kernel_) kernel_->KeyDown(nullptr, key, shift);
+  if (!kernel_) return;
+  // Enter that ends an edit does not also confirm the panel when it is released.
+  if (key == 13) enterBeganInEdit_ = dynamic_cast<gp::TGPEdit*>(kernel_->FocusedControl()) != nullptr;
+  kernel_->KeyDown(nullptr, key, shift);
 }
 
 void TDlg_Glendrix::FormKeyUp(uint16_t key) {
@@ -175,6 +179,24 @@ void TDlg_Glendrix::DXDrawGPMouseDown() {
 
 void TDlg_Glendrix::FormMouseUp() {
   if (kernel_ && kernel_->Mouse() != nullptr) kernel_->Mouse()->pendingClick = false;
+}
+
+void TDlg_Glendrix::PointerMoved(int x, int y, int dx, int dy) {
+  if (kernel_) {
+    kernel_->SetMouseX(x);
+    kernel_->SetMouseY(y);
+  }
+  if (input_) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = dx;
+    motion.motion.yrel = dy;
+    input_->HandleEvent(motion);
+  }
+}
+
+void TDlg_Glendrix::InputDeviceEvent(const SDL_Event& event) {
+  if (input_) input_->HandleEvent(event);
 }
 
 }  // namespace glendrix

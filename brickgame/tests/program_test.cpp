@@ -29,13 +29,20 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A program folder with the game's archive, and data and settings folders of its own.
+// A program folder laid out as the build lays out the game's (its archive, its music and, when
+// asked, the level sets), and data and settings folders of its own.
 struct ProgramFolders {
   TempFolder dir;
-  explicit ProgramFolders(bool withArchive = true) {
+  explicit ProgramFolders(bool withArchive = true, bool withLevelSets = false) {
     fs::create_directories(dir / "program/Resource");
+    const std::string built = GLENDRIX_RESOURCE_DIR;
     if (withArchive) {
-      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/Glendrix.gpr", dir / "program/Resource/Glendrix.gpr");
+      fs::copy_file(built + "/Glendrix.gpr", dir / "program/Resource/Glendrix.gpr");
+      fs::copy(built + "/MIDI", dir / "program/Resource/MIDI", fs::copy_options::recursive);
+    }
+    if (withLevelSets) {
+      for (const char* name : {"Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"})
+        fs::copy_file(built + "/" + name, fs::path(dir / "program/Resource") / name);
     }
     setenv("GAMES_PROGRAM_DIR", (dir / "program").c_str(), 1);
     setenv("GAMES_DATA_DIR", (dir / "data").c_str(), 1);
