@@ -201,6 +201,9 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   // A game chosen on a panel starts at the next step, once the panel's hiding was carried out.
   void StartChosenGame();
   void ApplyDevices();
+  void SetMouseControl(bool on);
+  // The step's part of a click released before a step saw it.
+  void StepPendingClick();
   std::string SettingsKey() const;
 
   IGlendrixHost& host_;
@@ -241,6 +244,8 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   DeviceAvailability devices_;
   // Enter went down while an edit field had the focus (it ends the edit, not the panel).
   bool enterBeganInEdit_ = false;
+  int clickSteps_ = 2;  // steps begun since the last mouse press (counted to 2)
+  bool releaseClickLater_ = false;
   std::unique_ptr<ScreenShots> screenShots_;  // the widgets draw through it
   std::unique_ptr<gp::TGPResource> archive_;
   std::vector<std::string> musicList_;

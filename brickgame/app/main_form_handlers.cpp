@@ -121,7 +121,9 @@ void TDlg_Glendrix::SaveKeyConfig() {
 }
 
 void TDlg_Glendrix::KernelInput(gp::TGPStructure*, gp::TDXInputStates& states) {
-  if (!input_ || !kernel_) return;
+  if (!kernel_) return;
+  StepPendingClick();
+  if (!input_) return;
   StartChosenGame();
   if (!kernelInput_) {
     inputHost_ = MakeInputHost();
@@ -278,8 +280,18 @@ void KeysToDevice(TDlg_Glendrix& form) {
   if (form.Input() != nullptr) form.Input()->SetAssignment(form.KeyConfiguration().keys);
 }
 
+gp::TGPCustomGrid* KeyGrid(TDlg_Glendrix& form) { return Control<gp::TGPCustomGrid>(form, "OptionPanel", "CG_KeyAssigns"); }
+
+// The key grid's edit starts closed: the second click on a row opens it.
 void OptionShow(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::EventArgs&) {
   if (form.Options() == nullptr) return;
+  if (gp::TGPCustomGrid* grid = KeyGrid(form)) {
+    grid->EndEdit(false);
+    if (auto* editor = Control<gp::TGPEdit>(form, "OptionPanel", "Ed_KeyEdit")) {
+      editor->SetVisible(false);
+      editor->SetEnabled(false);
+    }
+  }
   form.Options()->On_Link_OptionPanel_Show(RangeOf(form, "TB_WavValue"), RangeOf(form, "TB_MIDIValue"));
 }
 
@@ -313,13 +325,22 @@ void OptionDXKeyOk(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::refle
   KeysToDevice(form);
 }
 
-gp::TGPCustomGrid* KeyGrid(TDlg_Glendrix& form) { return Control<gp::TGPCustomGrid>(form, "OptionPanel", "CG_KeyAssigns"); }
+// The grid closed its row's edit by itself (a click elsewhere): the row keeps its key. (The
+// grid's exit event also comes when the cursor leaves it while the edit stays open.)
+void EndKeyEditClosedByGrid(OptionsPanel& options, gp::TGPCustomGrid& grid) {
+  if (!options.Grid().Editing() || grid.EditedCell().row >= 0) return;
+  const int row = options.Grid().EditedRow();
+  uint16_t escape = 27;
+  options.On_Link_KeyDown_SetKey(escape);
+  if (row >= 0) grid.SetCell(0, row, options.Grid().Rows()[static_cast<size_t>(row)].name);
+}
 
 // A second click on a key row opens its edit: the row's key is edited from then on.
 void OptionGridClick(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::EventArgs&) {
   OptionsPanel* options = form.Options();
   gp::TGPCustomGrid* grid = KeyGrid(form);
   if (options == nullptr || grid == nullptr) return;
+  EndKeyEditClosedByGrid(*options, *grid);
   const int row = grid->EditedCell().row;
   if (!options->Grid().Editing() && row >= 0 && grid->Editor() != nullptr && grid->Editor()->Visible()) {
     options->Grid().BeginEdit(row);
@@ -330,15 +351,9 @@ void OptionGridClick(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::ref
 
 void OptionGridExit(TDlg_Glendrix& form, gp::reflect::Reflected*, const gp::reflect::EventArgs&) {
   OptionsPanel* options = form.Options();
-  if (options == nullptr) return;
-  // The grid closed its edit (a click elsewhere): the row keeps its key.
-  if (options->Grid().Editing()) {
-    const int row = options->Grid().EditedRow();
-    uint16_t escape = 27;
-    options->On_Link_KeyDown_SetKey(escape);
-    if (gp::TGPCustomGrid* grid = KeyGrid(form); grid != nullptr && row >= 0)
-      grid->SetCell(0, row, options->Grid().Rows()[static_cast<size_t>(row)].name);
-  }
+  gp::TGPCustomGrid* grid = KeyGrid(form);
+  if (options == nullptr || grid == nullptr) return;
+  EndKeyEditClosedByGrid(*options, *grid);
   options->On_Link_OptionGrid_Exit();
 }
 

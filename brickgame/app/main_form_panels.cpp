@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <filesystem>
 
 #include "brickgame/app/main_form.h"
 #include "brickgame/input/input_states.h"
@@ -11,6 +12,7 @@
 #include "engine/core/game_data.h"
 #include "engine/data/resource.h"
 #include "engine/data/stream.h"
+#include "engine/behaviour/shared_behaviour.h"
 #include "engine/draw/draw_device.h"
 #include "engine/sound/register_sound.h"
 #include "engine/util/constants.h"
@@ -139,11 +141,16 @@ class TDlg_Glendrix::TPanelHost final : public IPanelHost, public IOptionDevices
   void ClearNations() override {
     if (Kernel() != nullptr) Kernel()->ClearNations();
   }
-  bool FileExistsInData(const std::string& fileName) override {
-    return gp::ResourceFilePath(gp::Folders().resource, fileName).has_value();
+  // The level-set file of that name in the resource folder, none when there is no such file.
+  static std::optional<std::string> LevelSetFile(const std::string& fileName) {
+    auto path = gp::ResourceFilePath(gp::Folders().resource, fileName);
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
+    return path;
   }
+  bool FileExistsInData(const std::string& fileName) override { return LevelSetFile(fileName).has_value(); }
   void StartGame(const std::string& subjectFile, const PlayerRecord& record, int levelIndex, bool loaded) override {
-    const auto path = gp::ResourceFilePath(gp::Folders().resource, subjectFile);
+    const auto path = LevelSetFile(subjectFile);
     if (!path) {
       form_.ShowSystemMessage(0, 0, subjectFile);
       return;
@@ -262,8 +269,7 @@ class TDlg_Glendrix::TPanelHost final : public IPanelHost, public IOptionDevices
   bool JoystickAvailable() override { return !form_.devices_.joystickUnavailable; }
   void SetMouseEnabled(bool on) override {
     if (form_.input_) form_.input_->SetMouseEnabled(on);
-    form_.devices_.mouseControl = on;
-    if (form_.kernelInput_) form_.kernelInput_->SetMouseControl(on);
+    form_.SetMouseControl(on);
   }
   void SetJoystickEnabled(bool on) override {
     if (form_.input_) form_.input_->SetJoystickEnabled(on);
@@ -334,7 +340,13 @@ void TDlg_Glendrix::ApplyDevices() {
   if (!directSoundVersion_.empty() && !(directSoundVersion_[0] >= '4' && directSoundVersion_[0] <= '9')) {
     panelHost_->SetSoundMask(true);
   }
-  if (kernelInput_) kernelInput_->SetMouseControl(devices_.mouseControl);
+  SetMouseControl(devices_.mouseControl);
+}
+
+void TDlg_Glendrix::SetMouseControl(bool on) {
+  devices_.mouseControl = on;
+  if (kernelInput_) kernelInput_->SetMouseControl(on);
+  gp::BehaviourState().mouseControl = on;  // the paddle's steering takes the mouse's moves
 }
 
 void TDlg_Glendrix::StartChosenGame() {
