@@ -169,7 +169,7 @@ void TDlg_Glendrix::FormKeyDown(uint16_t key, uint32_t shift) {
   uint16_t dispatched = key;
   kernel_->KeyDown(nullptr, dispatched, shift);
   // A key that a control took (the key grid's edit) is no command key when it is released.
-  if (dispatched == gp::kConsumedKey && input_) input_->KeyUp(key);
+  if (dispatched == gp::kConsumedKey && input_) input_->ForgetKey(key);
 }
 
 void TDlg_Glendrix::FormKeyUp(uint16_t key) {

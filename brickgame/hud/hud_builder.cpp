@@ -181,6 +181,12 @@ void THudBuilder::BuildDescribed(const gp::TRecordInterfaceGame& record, std::ve
   }
 }
 
+namespace {
+// The texts of the built-in layout are drawn in the font the shipped HUD descriptions name (a
+// text widget without a font name draws nothing).
+constexpr const char* kBuiltInFont = "DejaVu Sans";
+}  // namespace
+
 void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
   gp::TGameVariables& v = kernel_.Variables().refs;
   for (const gp::THierarchyOfInterface& p : record.panels) {
@@ -199,6 +205,7 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
       w->SetTxtFormat(format);
       w->SetOffset(offset);
       w->SetAlignment(alignment);
+      w->Font().SetName(kBuiltInFont);
       w->Font().SetSize(18);
     };
     switch (p.classId) {
@@ -209,6 +216,7 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
         name->SetPatternWidth(157);
         name->SetPatternHeight(40);
         name->SetAlignment(gp::TGPAlignment::gaCenter);
+        name->Font().SetName(kBuiltInFont);
         name->Font().SetSize(25);
         name->SetText(host_.PlayerName());
         place(new gp::TGPIcon(panel, v.fd_Difficulty, 2), 25, 50);
