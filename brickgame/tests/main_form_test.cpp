@@ -576,6 +576,7 @@ TEST(MainFormPanels, EscInPlayAsksAndOkReturnsToTheMainMenu) {
   f.Key(13);
   f.Key(13);
   ASSERT_EQ(f.Active(), "MessageBox");
+  EXPECT_EQ(f.form->PlayerName(), "Player");  // the name field's default
   f.Key(13);
   ASSERT_EQ(f.kernel->State(), gp::kStatePlay);
   f.Key(27);
