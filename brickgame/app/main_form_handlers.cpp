@@ -115,7 +115,8 @@ void TDlg_Glendrix::SaveKeyConfig() {
   if (!kernel_ || !keyConfigLoaded_) return;
   const std::string path = KeyConfigCopy(host_.DataFolder());
   if (path.empty()) return;
-  GPCfg cfg = keyConfig_.cfg;  // the last sound volume set stays, also with sound off
+  // The live settings; the last sound volume set stays, also with sound off.
+  GPCfg cfg = options_ ? options_->ConfigToStore() : keyConfig_.cfg;
   cfg.keyboard = true;
   glendrix::SaveKeyConfig(path, cfg, input_ ? input_->Assignment() : keyConfig_.keys);
 }

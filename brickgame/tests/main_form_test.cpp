@@ -485,7 +485,11 @@ struct MenuFixture : Fixture {
   gp::TGPKernel* kernel = nullptr;
   // With an audio device that plays (the null device has no music).
   explicit MenuFixture(bool withAudio = false) {
-    if (withAudio) host.audio = std::make_unique<platform::RecordingAudioDevice>();
+    if (withAudio) {
+      host.audio = std::make_unique<platform::RecordingAudioDevice>();
+      fs::copy(std::string(GLENDRIX_RESOURCE_DIR) + "/MIDI", host.ProgramFolder() + "Resource/MIDI",
+               fs::copy_options::recursive);
+    }
     for (const char* name : {"Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"})
       fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, host.ProgramFolder() + "Resource/" + name);
     form->FormCreate();
@@ -738,6 +742,35 @@ TEST(MainFormPanels, MouseControlQuickTapsAndScreenShots) {
   for (const auto& e : fs::directory_iterator(f.host.DataFolder() + "/PRNSCR")) shots.push_back(e.path());
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].extension(), ".bmp");
+}
+
+// Shift held in play charges the special gauge (fd_Count_1); at its top the paddle fires the
+// special weapon once and the gauge starts again.
+TEST(MainFormPanels, TheSpecialWeaponFiresWhenTheGaugeIsFull) {
+  MenuFixture f(true);
+  f.Key(13);
+  f.Key(13);
+  f.Key(13);
+  ASSERT_EQ(f.kernel->State(), gp::kStatePlay);
+  f.Tick(40);
+  const int maximum = f.form->Game()->Session().level.gaugeMax;
+  gp::TrySetValue(f.kernel->Variables().refs.fd_Count_1, gp::TVariant(int32_t{maximum - 3}));
+  gp::BehaviourState().ballReturned = true;  // charging allowed
+  gp::TGPStructure* ownWeapon = gp::KernelPaddle(f.kernel)->Weapon();
+  f.form->FormKeyDown(16, 0);
+  f.Tick(3);
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Count_1), maximum);
+  EXPECT_EQ(f.form->Game()->Session().stats.specialShotsThisLevel, 0);
+  f.Tick();
+  f.form->FormKeyUp(16);
+  EXPECT_EQ(f.form->Game()->Session().stats.specialShotsThisLevel, 1);
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Count_1), 0);
+  f.Tick(50);  // the shot flies; the paddle keeps its own weapon
+  gp::TGPObject* paddle = gp::KernelPaddle(f.kernel);
+  ASSERT_NE(paddle, nullptr);
+  EXPECT_EQ(paddle->Weapon(), ownWeapon);
+  EXPECT_FALSE(fs::exists(f.host.DataFolder() + "/Exception.Log"))
+      << platform::ReadWholeFile(f.host.DataFolder() + "/Exception.Log").value_or("");
 }
 
 }  // namespace
