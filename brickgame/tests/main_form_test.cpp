@@ -752,7 +752,7 @@ TEST(MainFormPanels, TheSpecialWeaponFiresWhenTheGaugeIsFull) {
   f.Key(13);
   f.Key(13);
   ASSERT_EQ(f.kernel->State(), gp::kStatePlay);
-  f.Tick(40);
+  f.Tick(200);  // as long as a weapon waits between two volleys
   const int maximum = f.form->Game()->Session().level.gaugeMax;
   gp::TrySetValue(f.kernel->Variables().refs.fd_Count_1, gp::TVariant(int32_t{maximum - 3}));
   gp::BehaviourState().ballReturned = true;  // charging allowed
@@ -765,6 +765,14 @@ TEST(MainFormPanels, TheSpecialWeaponFiresWhenTheGaugeIsFull) {
   f.form->FormKeyUp(16);
   EXPECT_EQ(f.form->Game()->Session().stats.specialShotsThisLevel, 1);
   EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Count_1), 0);
+  // Its rockets (class 10) are in play.
+  int rockets = 0;
+  for (gp::INation* n : f.kernel->Nations().Raw()) {
+    if (auto* nation = dynamic_cast<gp::TGPNation*>(n)) {
+      for (gp::TGPObject* o : nation->Objects().Raw()) rockets += o != nullptr && o->ClassId() == 10;
+    }
+  }
+  EXPECT_GT(rockets, 0);
   f.Tick(50);  // the shot flies; the paddle keeps its own weapon
   gp::TGPObject* paddle = gp::KernelPaddle(f.kernel);
   ASSERT_NE(paddle, nullptr);
