@@ -170,7 +170,9 @@ class TDlg_Glendrix::TPanelHost final : public IPanelHost, public IOptionDevices
       return {};
     }
   }
-  uint8_t KernelState() override { return Kernel() != nullptr ? Kernel()->State() : gp::kStateFormsOnly; }
+  uint8_t KernelState() override {
+    return Kernel() != nullptr ? Kernel()->State() : static_cast<uint8_t>(gp::kStateFormsOnly);
+  }
   std::string OpenedFrom(const std::string& form) override {
     auto* widget = dynamic_cast<gp::TGPBaseInterface*>(Kernel() ? Kernel()->FindChild(form) : nullptr);
     gp::TGPStructure* opener = widget != nullptr ? widget->Opener() : nullptr;
