@@ -220,6 +220,8 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
     switch (p.classId) {
       case 1: {
         dataText(v.fd_Level, 29, 122, 157, "Level %D", 1, gp::TGPAlignment::gaCenter, kHudLevelColour);
+        // The name's box first: widgets draw in the order they were made.
+        place(new gp::TGPIcon(panel, v.fd_Difficulty, 2), 25, 50);
         auto* name = new gp::TGPText(panel, 1);
         place(name, 29, 55);
         name->SetPatternWidth(157);
@@ -227,7 +229,6 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
         name->SetAlignment(gp::TGPAlignment::gaCenter);
         face(name, 25, kHudTextColour);
         name->SetText(host_.PlayerName());
-        place(new gp::TGPIcon(panel, v.fd_Difficulty, 2), 25, 50);
         place(new gp::TGPIcon(panel, v.fd_Difficulty, 27), 25, 185);
         dataText(v.fd_Count, 50, 185, 130, "%D", 0, gp::TGPAlignment::gaRightJustify, kHudTextColour);
         place(new gp::TGPCountArray(panel, v.fd_Prizes, TGPFieldType::ftArray, 19), 30, 416);

@@ -17,8 +17,6 @@
 #include "engine/objects/prize_tables.h"
 #include "engine/util/geometry.h"
 #include "engine/util/random.h"
-#include "engine/weapons/weapon.h"
-#include "engine/weapons/weapon_pool.h"
 #include "engine/world/map.h"
 #include "engine/world/nation.h"
 
@@ -279,35 +277,6 @@ void TGameRules::ObjectVibrationStep(TGPStructure* sender, uint8_t active, gp::T
     hits = 0;
     object->SetKilled(true);
   }
-}
-
-// ---------------------------------------------------------------- the special weapon
-
-bool TGameRules::SpecialWeaponReady() const {
-  TGPObject* paddle = gp::KernelPaddle(&kernel_);
-  const gp::TGPGeneralObject* g = paddle != nullptr ? paddle->General() : nullptr;
-  return g != nullptr && g->SizeWeapon > 0 && g->WeaponAt(g->CurrentWeapon) == kSpecialWeaponClass;
-}
-
-void TGameRules::FireSpecialWeapon() {
-  TGPObject* paddle = gp::KernelPaddle(&kernel_);
-  if (paddle == nullptr) return;
-  auto* pool = dynamic_cast<gp::TStackWeapon*>(kernel_.Pool(gp::kPoolWeapon));
-  gp::TGPWeapon* special = pool != nullptr ? pool->Take(paddle, kSpecialWeaponClass) : nullptr;
-  if (special == nullptr) return;
-  try {
-    special->Fire();
-  } catch (const std::exception&) {
-    pool->Put(special);
-    throw;
-  }
-  pool->Put(special);
-  // The paddle's own weapon shows its skin again (the one it had, not a second one).
-  if (auto* own = dynamic_cast<gp::TGPWeapon*>(paddle->Weapon())) {
-    own->ReleaseSkin();
-    own->CreateSkin();
-  }
-  ++session_.stats.specialShotsThisLevel;
 }
 
 // ---------------------------------------------------------------- the level cleared

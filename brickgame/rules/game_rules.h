@@ -26,8 +26,6 @@ class TBonusRules;
 inline constexpr int kSplitFlashPhantom = 3;
 inline constexpr int kLostPaddlePhantom = 12;
 inline constexpr int kWallPhantom = 16;
-// The special weapon's class (the weapon pool's and the paddle's weapon list's).
-inline constexpr int kSpecialWeaponClass = 8;
 // A hit by this class never drops a prize.
 inline constexpr int kNoPrizeHitter = 57;
 // Hits while still vibrating after which any brick but a fixed one breaks.
@@ -60,14 +58,6 @@ class TGameRules {
   void ObjectSplinter(gp::TGPStructure* sender, gp::TGPStructure* object, const std::vector<int>& kinds,
                       const std::vector<int>& classes);
   static void OnSort_Effect_Rocet(gp::TGPStructure* child, gp::TListStructure* list);
-
-  // --- the special weapon (the input side fires it when its gauge is full) ---
-  // The paddle's current weapon of its description's list is the special kind.
-  bool SpecialWeaponReady() const;
-  // One shot: a special weapon from the weapon pool fires once in the place of the paddle's own,
-  // goes back to the pool, the paddle's weapon shows its skin again; the shot counts for the
-  // medals.
-  void FireSpecialWeapon();
 
   // --- rule routines ---
   void BallLost();

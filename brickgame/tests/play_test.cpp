@@ -15,6 +15,7 @@
 #include "engine/data/bitmap.h"
 #include "engine/objects/class_groups.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/general_object.h"
 #include "engine/objects/kind_flags.h"
 #include "engine/util/random.h"
 #include "engine/widgets/interface_widget.h"
@@ -333,6 +334,44 @@ TEST(PlayThrough, ANewLifeBringsAPaddleInPlayWithABallThatFollowsAndLaunches) {
   EXPECT_GT(std::abs(ball->GetX() - x) + std::abs(ball->GetY() - y), 20);
 }
 
+// A paddle that catches (kind flag 8, a prize's effect) holds the ball it meets; launched again,
+// the ball flies off (its held state starts the ball's flight).
+TEST(PlayThrough, ACaughtBallIsHeldAndFliesAgainWhenLaunched) {
+  PlayFixture f(9);
+  f.StartClassic();
+  gp::TGPKernel* kernel = f.Kernel();
+  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  ASSERT_NE(paddle, nullptr);
+  gp::TGPObject* ball = paddle->Held().at(0);
+  f.Press(platform::vk::Space, true);
+  f.Tick();
+  f.Press(platform::vk::Space, false);
+  ASSERT_TRUE(paddle->Held().empty());
+  paddle->SetKind(gp::kKindCatch);
+  for (int i = 0; i < 3000 && paddle->Held().empty(); ++i) {
+    f.SteerTowards(ball->GetX() + ball->HalfWidth(), 4);
+    f.Tick();
+  }
+  ASSERT_EQ(paddle->Held().size(), 1u) << "the ball was not caught";
+  EXPECT_EQ(paddle->Held()[0], ball);
+  EXPECT_EQ(ball->AnimationCondition(), 2);
+  f.SteerTowards(0, 1000);
+  for (int i = 0; i < 10; ++i) f.Tick();
+  const int y = ball->GetY();
+  EXPECT_LE(y, paddle->GetY());
+  f.Press(platform::vk::Space, true);
+  f.Tick();
+  f.Press(platform::vk::Space, false);
+  EXPECT_TRUE(paddle->Held().empty());
+  ASSERT_NE(ball->CurrentOrder(), nullptr);
+  EXPECT_EQ(ball->CurrentOrder()->kind, 4);
+  const int x = ball->GetX();
+  for (int i = 0; i < 10; ++i) f.Tick();
+  // Up and away (how steeply depends on where on the paddle it sat).
+  EXPECT_LT(ball->GetY(), y);
+  EXPECT_GT(std::abs(ball->GetX() - x) + (y - ball->GetY()), 20) << "the launched ball does not fly";
+}
+
 // The message of the next level closes with its Ok button, clicked with the cursor, and play
 // goes on.
 TEST(PlayThrough, TheNextLevelsMessageClosesWithItsOkButton) {
@@ -361,7 +400,8 @@ TEST(PlayThrough, SpecialWeaponShotsAreFiredFromAFullGaugeAndCountForTheMedal) {
   // gauge takes 600, so in play the delay never holds a shot back.
   const int delay = 160;
   for (int i = 0; i < delay; ++i) f.Tick();
-  ASSERT_TRUE(f.form->Game()->Rules().SpecialWeaponReady());
+  const gp::TGPGeneralObject* paddle = gp::KernelPaddle(kernel)->General();
+  ASSERT_EQ(paddle->WeaponAt(paddle->CurrentWeapon), 8);  // the special weapon
   gp::TGPField* gauge = kernel->Variables().refs.fd_Count_1;
   const int maximum = f.form->Game()->Session().level.gaugeMax;
   auto rockets = [&] {
