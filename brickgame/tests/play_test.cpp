@@ -168,6 +168,21 @@ void PlayStep(PlayFixture& f, bool miss) {
   f.Tick();
 }
 
+// Space tapped for one step: the paddle's held ball leaves it, flying by its order 4, up and
+// away (how steeply depends on where on the paddle it sat).
+void LaunchAndExpectFlight(PlayFixture& f, gp::TGPObject* paddle, gp::TGPObject* ball) {
+  f.Press(platform::vk::Space, true);
+  f.Tick();
+  f.Press(platform::vk::Space, false);
+  EXPECT_TRUE(paddle->Held().empty());
+  ASSERT_NE(ball->CurrentOrder(), nullptr);
+  EXPECT_EQ(ball->CurrentOrder()->kind, 4);
+  const int x = ball->GetX(), y = ball->GetY();
+  for (int i = 0; i < 10; ++i) f.Tick();
+  EXPECT_LT(ball->GetY(), y) << "the launched ball does not fly";
+  EXPECT_GT(std::abs(ball->GetX() - x) + (y - ball->GetY()), 20) << "the launched ball does not fly";
+}
+
 int Score(PlayFixture& f) { return f.Variable(f.Kernel()->Variables().refs.fd_Count); }
 
 TEST(PlayThrough, TheFirstLevelIsClearedTheNextStandsAndTheGameEndsWhenTheLivesRunOut) {
@@ -246,13 +261,7 @@ TEST(PlayThrough, TheFirstLevelIsClearedTheNextStandsAndTheGameEndsWhenTheLivesR
         }
         EXPECT_NE(ball->GetX(), x) << "the held ball does not follow the paddle";
         f.SteerTowards(0, 1000);
-        f.Press(platform::vk::Space, true);
-        f.Tick();
-        f.Press(platform::vk::Space, false);
-        EXPECT_TRUE(paddle->Held().empty());
-        const int y = ball->GetY();
-        for (int i = 0; i < 10; ++i) f.Tick();
-        EXPECT_LT(ball->GetY(), y) << "the launched ball does not fly";
+        LaunchAndExpectFlight(f, paddle, ball);
         ++newLives;
       }
     }
@@ -323,15 +332,7 @@ TEST(PlayThrough, ANewLifeBringsAPaddleInPlayWithABallThatFollowsAndLaunches) {
   f.SteerTowards(0, 1000);
   EXPECT_LT(paddle->GetX(), paddleX);
   EXPECT_LT(ball->GetX(), ballX);
-  f.Press(platform::vk::Space, true);
-  f.Tick();
-  f.Press(platform::vk::Space, false);
-  EXPECT_TRUE(paddle->Held().empty());
-  ASSERT_NE(ball->CurrentOrder(), nullptr);
-  EXPECT_EQ(ball->CurrentOrder()->kind, 4);
-  const int x = ball->GetX(), y = ball->GetY();
-  for (int i = 0; i < 10; ++i) f.Tick();
-  EXPECT_GT(std::abs(ball->GetX() - x) + std::abs(ball->GetY() - y), 20);
+  LaunchAndExpectFlight(f, paddle, ball);
 }
 
 // A paddle that catches (kind flag 8, a prize's effect) holds the ball it meets; launched again,
@@ -357,19 +358,8 @@ TEST(PlayThrough, ACaughtBallIsHeldAndFliesAgainWhenLaunched) {
   EXPECT_EQ(ball->AnimationCondition(), 2);
   f.SteerTowards(0, 1000);
   for (int i = 0; i < 10; ++i) f.Tick();
-  const int y = ball->GetY();
-  EXPECT_LE(y, paddle->GetY());
-  f.Press(platform::vk::Space, true);
-  f.Tick();
-  f.Press(platform::vk::Space, false);
-  EXPECT_TRUE(paddle->Held().empty());
-  ASSERT_NE(ball->CurrentOrder(), nullptr);
-  EXPECT_EQ(ball->CurrentOrder()->kind, 4);
-  const int x = ball->GetX();
-  for (int i = 0; i < 10; ++i) f.Tick();
-  // Up and away (how steeply depends on where on the paddle it sat).
-  EXPECT_LT(ball->GetY(), y);
-  EXPECT_GT(std::abs(ball->GetX() - x) + (y - ball->GetY()), 20) << "the launched ball does not fly";
+  EXPECT_LE(ball->GetY(), paddle->GetY());
+  LaunchAndExpectFlight(f, paddle, ball);
 }
 
 // The message of the next level closes with its Ok button, clicked with the cursor, and play
