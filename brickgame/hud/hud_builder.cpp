@@ -187,10 +187,8 @@ void THudBuilder::BuildDescribed(const gp::TRecordInterfaceGame& record, std::ve
 
 void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
   gp::TGameVariables& v = kernel_.Variables().refs;
-  // A text widget draws only with a named font: the built-in texts get the game's face, in the
-  // colours of the described layouts.
-  gp::InstallFont(kBuiltInHudFont);
-  fonts_.push_back(kBuiltInHudFont);
+  // A text widget draws only with a named font: the built-in texts get the face the shipped
+  // described layouts name (a system font: nothing to install), in their colours.
   // A font without a device context is opened with its stored pixel height, not its point size:
   // the text's height is chosen to fit its box.
   auto face = [](gp::TGPText* w, int size, uint32_t colour) {

@@ -25,6 +25,9 @@
 #include "platform/keys.h"
 #include "tools/winqor_assets/canvas.h"
 
+// The Training set's HUD installs system fonts: fontconfig keeps its own caches to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace glendrix {
 namespace {
 

@@ -117,7 +117,7 @@ TEST_F(HudTest, WithoutDescriptionsTheBuiltInLayoutIsUsed) {
   gp::THierarchyOfInterface top;
   top.classId = 3;
   record.panels.push_back(top);
-  EXPECT_EQ(builder.Build(record, lines), std::vector<std::string>{"DejaVu Sans"});
+  EXPECT_TRUE(builder.Build(record, lines).empty());  // no font to install
   EXPECT_EQ(Widgets(0).size(), 8u);
   EXPECT_EQ(Widgets(1).size(), 1u);
   EXPECT_EQ(Widgets(2).size(), 1u);
