@@ -419,6 +419,8 @@ TEST(PlayThrough, SpecialWeaponShotsAreFiredFromAFullGaugeAndCountForTheMedal) {
   }
   f.form->Game()->Rules().LevelCleared();
   for (int i = 0; i < 5 && f.ActiveForm() != "MessageBox"; ++i) f.Tick();
+  f.Tick();
+  f.Screenshot("medal_message");
   auto* text = dynamic_cast<gp::TGPLabel*>(PlayFixture::Find(kernel->ActiveForm(), "Ed_Text"));
   ASSERT_NE(text, nullptr);
   EXPECT_NE(text->Text().find("Gilded cannon-ball"), std::string::npos) << text->Text();
