@@ -542,7 +542,9 @@ TEST(MainFormPanels, NewGameListsTheSetsTakesNameAndDifficultyAndStartsTheChosen
   // The first set is chosen; its preview was written into the data folder.
   EXPECT_TRUE(f.Find<gp::TGPButton>("NewGames", "TB_Start_NewGame")->Enabled());
   EXPECT_TRUE(fs::exists(f.host.DataFolder() + "/Classic.BMP"));
-  EXPECT_EQ(f.Find<gp::TGPImage>("NewGames", "Im_PreViewSubject")->Paint(), "Classic");
+  auto* preview = f.Find<gp::TGPImage>("NewGames", "Im_PreViewSubject");
+  EXPECT_EQ(preview->Paint(), "Classic");
+  EXPECT_NE(preview->GetPicture(false), nullptr);  // drawn from the data folder's copy
   // Training, then difficulty 3.
   grid->SetCurrentCell({0, 1});
   grid->OnGPClick(grid);
