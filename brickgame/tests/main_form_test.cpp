@@ -25,6 +25,10 @@
 #include "platform/audio_recording.h"
 #include "platform/files.h"
 
+// fontconfig keeps its configuration, loaded when a level set's HUD installs its font, for the
+// life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace glendrix {
 namespace {
 
