@@ -25,6 +25,10 @@
 #include "platform/audio_recording.h"
 #include "platform/files.h"
 
+// fontconfig keeps its configuration, loaded when a level set's HUD installs its font, for the
+// life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace glendrix {
 namespace {
 
@@ -542,7 +546,9 @@ TEST(MainFormPanels, NewGameListsTheSetsTakesNameAndDifficultyAndStartsTheChosen
   // The first set is chosen; its preview was written into the data folder.
   EXPECT_TRUE(f.Find<gp::TGPButton>("NewGames", "TB_Start_NewGame")->Enabled());
   EXPECT_TRUE(fs::exists(f.host.DataFolder() + "/Classic.BMP"));
-  EXPECT_EQ(f.Find<gp::TGPImage>("NewGames", "Im_PreViewSubject")->Paint(), "Classic");
+  auto* preview = f.Find<gp::TGPImage>("NewGames", "Im_PreViewSubject");
+  EXPECT_EQ(preview->Paint(), "Classic");
+  EXPECT_NE(preview->GetPicture(false), nullptr);  // drawn from the data folder's copy
   // Training, then difficulty 3.
   grid->SetCurrentCell({0, 1});
   grid->OnGPClick(grid);
