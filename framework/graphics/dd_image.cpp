@@ -1,5 +1,7 @@
 #include "framework/graphics/dd_image.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -49,6 +51,13 @@ void FillRow(T* row, int n, const Plot& plot) {
 
 template <typename T, typename Plot>
 void FillLoop(LockedSurface& s, const Rect& r, const Plot& plot) {
+  // Whole rows without padding between them are one span.
+  const int pitch = s.Get().Pitch();
+  if (r.x == 0 && static_cast<size_t>(r.width) * sizeof(T) == static_cast<size_t>(pitch) &&
+      int64_t{r.width} * r.height <= INT32_MAX) {
+    FillRow(SurfaceRow<T>(s.Pixels(), pitch, r.y), r.width * r.height, plot);
+    return;
+  }
   for (int y = r.y; y < r.y + r.height; ++y) FillRow(SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), y) + r.x, r.width, plot);
 }
 
@@ -120,17 +129,26 @@ constexpr int kWholeRow = 64;
 // The software blit of display-format values through their alpha runs (translucent sources and
 // tinted draws): long transparent runs are skipped, long opaque runs of an untinted draw copied, and
 // everything else blended span by span.
+// The transparent pixels at either end of each row (`visible`, when known) are left out first.
 template <typename T, typename Ch>
-void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const uint8_t* runs, int sourceWidth,
-              const ClippedBlit& c, const Color& color) {
+void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const uint8_t* runs,
+              const VisibleColumns* visible, int sourceWidth, const ClippedBlit& c, const Color& color) {
   const bool untinted = color == Color::White;
   const Tint t(color);
+  uint8_t* const pixels = s.Pixels();
+  const int pitch = s.Get().Pitch();
   for (int row = 0; row < c.source.height; ++row) {
-    const size_t start = static_cast<size_t>(c.source.y + row) * sourceWidth + c.source.x;
+    int left = c.source.x, right = c.source.x + c.source.width;
+    if (visible) {
+      left = std::max(left, visible[c.source.y + row].begin);
+      right = std::min(right, visible[c.source.y + row].end);
+      if (left >= right) continue;
+    }
+    const size_t start = static_cast<size_t>(c.source.y + row) * sourceWidth + left;
     const uint32_t* sv = values + start;
     const uint8_t* run = runs ? runs + start : nullptr;
-    T* d = SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), c.y + row) + c.x;
-    const int n = c.source.width;
+    T* d = SurfaceRow<T>(pixels, pitch, c.y + row) + c.x + (left - c.source.x);
+    const int n = right - left;
     int spanStart = 0;
     auto flush = [&](int end) {
       if (end <= spanStart) return;
@@ -359,7 +377,7 @@ void DDImage::CompositeScaled(Image& image, const Rect& dest, const DoubleRect& 
     MemoryImage::CompositeScaled(image, dest, source, color, mode);
     return;
   }
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (!src || dest.IsEmpty()) return;
   const std::vector<uint32_t> block =
       ResampleArea(src->GetPixelBuffer(), src->GetWidth(), src->GetHeight(), source, dest.width, dest.height);
@@ -411,7 +429,7 @@ bool DDImage::DrawLineAdditive(double x1, double y1, double x2, double y2, const
 }
 
 bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, const Color& color) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (!src) return false;
   src->ScanTransparency();
   Surface* target = GetSurface();
@@ -424,14 +442,15 @@ bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, cons
     const uint32_t* values = src->GetDisplayFormatPixels(f);
     // A picture remade every frame is blended row by row: the kernels step over its empty blocks.
     const uint8_t* runs = src->IsRemadeEveryFrame() ? nullptr : src->GetAlphaRuns();
+    const VisibleColumns* visible = runs ? src->GetVisibleColumns() : nullptr;
     LockedSurface s(target);
     if (!s || !values || (!runs && !src->IsRemadeEveryFrame())) return false;
     WithChannels(f, [&](auto ch, auto pixel) {
-      BlitRuns<decltype(pixel)>(s, ch, values, runs, src->GetWidth(), *clip, color);
+      BlitRuns<decltype(pixel)>(s, ch, values, runs, visible, src->GetWidth(), *clip, color);
     });
     return true;
   }
-  if (auto* dd = dynamic_cast<DDImage*>(src); dd && dd != this) {
+  if (auto* dd = src->AsDDImage(); dd && dd != this) {
     if (Surface* from = dd->GetSurface())
       return target->Blit(*from, clip->source, clip->x, clip->y, dd->HasTransparency());
   }
@@ -446,7 +465,7 @@ bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, cons
 }
 
 bool DDImage::BlitAdditive(Image& image, int x, int y, const Rect& source, const Color& color) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (!src) return false;
   Surface* target = GetSurface();
   if (!target) return false;

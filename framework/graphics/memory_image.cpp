@@ -36,6 +36,7 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       displayPixels_(other.HasDisplayFormatCache() ? CopyBuffer(other.displayPixels_, other.PixelCount()) : nullptr),
       displayFormat_(other.displayFormat_),
       alphaRuns_(CopyBuffer(other.alphaRuns_, other.PixelCount())),
+      visibleColumns_(CopyBuffer(other.visibleColumns_, other.alphaRuns_ ? static_cast<size_t>(other.height_) : 0)),
       nativeRuns_(CopyBuffer(other.nativeRuns_, other.PixelCount())),
       nativeFormat_(other.nativeFormat_),
       scanNeeded_(other.scanNeeded_),
@@ -57,12 +58,15 @@ void MemoryImage::Resize(int width, int height) {
 void MemoryImage::DropSoftwareCaches() {
   displayPixels_.reset();
   alphaRuns_.reset();
+  visibleColumns_.reset();
   nativeRuns_.reset();
-  displayDropRequested_.store(false);
+  // Read first: this runs after every draw onto the screen, and a plain load costs far less than a store.
+  if (displayDropRequested_.load(std::memory_order_relaxed)) displayDropRequested_.store(false);
 }
 
 void MemoryImage::HonourDisplayDrop() {
-  if (displayDropRequested_.exchange(false)) displayPixels_.reset();
+  if (displayDropRequested_.load(std::memory_order_relaxed) && displayDropRequested_.exchange(false))
+    displayPixels_.reset();
 }
 
 void MemoryImage::InvalidateCaches() {
@@ -159,7 +163,19 @@ const uint8_t* MemoryImage::GetAlphaRuns() {
     const uint32_t a = p[i] >> 24;
     return a == 0 ? 0 : a == 255 ? 1 : 2;
   });
+  visibleColumns_ = std::make_unique<VisibleColumns[]>(static_cast<size_t>(height_));
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = p + static_cast<size_t>(y) * width_;
+    int begin = 0, end = width_;
+    while (begin < end && (row[begin] >> 24) == 0) ++begin;
+    while (end > begin && (row[end - 1] >> 24) == 0) --end;
+    visibleColumns_[y] = {begin, end};
+  }
   return alphaRuns_.get();
+}
+
+const VisibleColumns* MemoryImage::GetVisibleColumns() {
+  return GetAlphaRuns() ? visibleColumns_.get() : nullptr;
 }
 
 const uint8_t* MemoryImage::GetNativeRuns(const PixelFormat& format) {
@@ -183,7 +199,7 @@ void MemoryImage::FillRect(const Rect& rect, const Color& color, int) {
 }
 
 void MemoryImage::CompositeFrom(Image& image, int x, int y, const Rect& source, const Color& color, int) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   const auto clip = src ? ClipBlit(width_, height_, src->width_, src->height_, x, y, source) : std::nullopt;
   const uint32_t* sp = clip ? src->GetPixelBuffer() : nullptr;
   uint32_t* dp = sp ? GetPixelBuffer() : nullptr;
@@ -206,7 +222,7 @@ void MemoryImage::CompositeFrom(Image& image, int x, int y, const Rect& source, 
 }
 
 void MemoryImage::CompositeScaled(Image& image, const Rect& dest, const DoubleRect& source, const Color&, int) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (src && !dest.IsEmpty()) {
     const std::vector<uint32_t> block =
         ResampleArea(src->GetPixelBuffer(), src->width_, src->height_, source, dest.width, dest.height);

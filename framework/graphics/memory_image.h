@@ -14,7 +14,15 @@
 
 namespace Vexa {
 
+class DDImage;
 class MemoryImageRegistry;
+
+// The columns begin .. end - 1 of one row that hold every pixel of it with an alpha above 0
+// (begin == end for a row without any).
+struct VisibleColumns {
+  int begin;
+  int end;
+};
 
 // Larger images are refused (they stay empty): no picture of the games comes near it.
 inline constexpr int64_t kMaxImagePixels = int64_t{1} << 26;
@@ -27,6 +35,10 @@ class MemoryImage : public Image {
   MemoryImage(const MemoryImage& other);
   ~MemoryImage() override;
 
+  MemoryImage* AsMemoryImage() override { return this; }
+  // This image as a DDImage, or null.
+  virtual DDImage* AsDDImage() { return nullptr; }
+
   void FillRect(const Rect& rect, const Color& color, int mode) override;
   void CompositeFrom(Image& image, int x, int y, const Rect& source, const Color& color, int mode) override;
   void CompositeScaled(Image& image, const Rect& dest, const DoubleRect& source, const Color& color,
@@ -38,6 +50,8 @@ class MemoryImage : public Image {
   // Width x height bytes: how many pixels of the same class (transparent, opaque, translucent)
   // follow from each pixel to the end of its run, itself included, at most 255.
   virtual const uint8_t* GetAlphaRuns();
+  // Height entries, the visible columns of each row; made and dropped with the alpha runs.
+  const VisibleColumns* GetVisibleColumns();
   // The same over the display-format pixels with the classes black and non-black.
   virtual const uint8_t* GetNativeRuns(const PixelFormat& format);
   virtual void InvalidateCaches();
@@ -87,6 +101,7 @@ class MemoryImage : public Image {
   std::unique_ptr<uint32_t[]> displayPixels_;
   PixelFormat displayFormat_;
   std::unique_ptr<uint8_t[]> alphaRuns_;
+  std::unique_ptr<VisibleColumns[]> visibleColumns_;
   std::unique_ptr<uint8_t[]> nativeRuns_;
   PixelFormat nativeFormat_;
   bool scanNeeded_ = false;
