@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "framework/graphics/blit_clip.h"
-#include "framework/graphics/display_converter.h"
+#include "framework/graphics/span_kernels.h"
 #include "framework/graphics/image_registry.h"
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/resample.h"
@@ -138,18 +138,23 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
   if (!p) return nullptr;
   const size_t n = PixelCount();
   auto out = std::make_unique<uint32_t[]>(n);
-  const DisplayConverter convert(format);
-  for (size_t i = 0; i < n; ++i) out[i] = convert(p[i]);
+  // By rows, so that every count fits the span's int.
+  for (int y = 0; y < height_; ++y)
+    ToDisplaySpan(out.get() + static_cast<size_t>(y) * width_, p + static_cast<size_t>(y) * width_, width_, format);
   displayPixels_ = std::move(out);
   displayFormat_ = format;
   return displayPixels_.get();
 }
 
 uint32_t* MemoryImage::BeginDisplayFormatWrite(const PixelFormat& format) {
+  // The last frame's buffer is written over: it has the image's size, and remaking it would cost a
+  // large allocation and its zeroing every frame.
+  std::unique_ptr<uint32_t[]> kept = remadeEveryFrame_ && !displayDropRequested_.load() ? std::move(displayPixels_)
+                                                                                       : nullptr;
   DropSoftwareCaches();
   GetPixelBuffer();
   if (PixelCount() == 0) return nullptr;
-  displayPixels_ = std::make_unique<uint32_t[]>(PixelCount());
+  displayPixels_ = kept ? std::move(kept) : std::make_unique<uint32_t[]>(PixelCount());
   displayFormat_ = format;
   remadeEveryFrame_ = true;
   return displayPixels_.get();

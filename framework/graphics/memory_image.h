@@ -57,7 +57,8 @@ class MemoryImage : public Image {
   virtual void InvalidateCaches();
   // For pictures remade every frame: the caller writes the pixels (GetPixelBuffer) and their display
   // values for `format` (DisplayConverter) together, so that nothing is converted again. Begin drops
-  // the caches and hands out the zeroed display-format buffer (null for an empty image). Such a picture
+  // the other caches and hands out the display-format buffer (null for an empty image): zeroed when
+  // new, the last frame's values when the picture was remade before, so the caller writes every value. Such a picture
   // is drawn without alpha runs (building them would cost more than they save in one frame), until its
   // pixels change by other means.
   uint32_t* BeginDisplayFormatWrite(const PixelFormat& format);

@@ -67,6 +67,8 @@ bool Available() {
   void TintSpan(uint32_t* d, const uint32_t* sv, int n, const Tint& t) { TintSpanT(d, sv, n, ChannelsXrgb{}, t); }  \
   void AddSpan(uint16_t* d, const uint32_t* sv, int n, const Tint* t) { AddSpanT(d, sv, n, Channels565{}, t); }     \
   void AddSpan(uint32_t* d, const uint32_t* sv, int n, const Tint* t) { AddSpanT(d, sv, n, ChannelsXrgb{}, t); }    \
+  void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, Channels565 ch) { ToDisplaySpanT(out, in, n, ch); }  \
+  void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, ChannelsXrgb ch) { ToDisplaySpanT(out, in, n, ch); } \
   }
 VEXA_REFERENCE_KERNELS(avx2)
 VEXA_REFERENCE_KERNELS(avx512)

@@ -23,7 +23,10 @@
   void TintSpan(uint16_t* d, const uint32_t* sv, int n, const Tint& t);               \
   void TintSpan(uint32_t* d, const uint32_t* sv, int n, const Tint& t);               \
   void AddSpan(uint16_t* d, const uint32_t* sv, int n, const Tint* t);                \
-  void AddSpan(uint32_t* d, const uint32_t* sv, int n, const Tint* t);
+  void AddSpan(uint32_t* d, const uint32_t* sv, int n, const Tint* t);                \
+  /* Memory-image pixels as display values; the reference template compiled for the set. */ \
+  void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, Channels565 ch);       \
+  void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, ChannelsXrgb ch);
 
 namespace Vexa::avx2 {
 VEXA_DECLARE_VECTOR_KERNELS

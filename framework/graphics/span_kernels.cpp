@@ -1,5 +1,6 @@
 #include "framework/graphics/span_kernels.h"
 
+#include "framework/graphics/display_converter.h"
 #include "framework/graphics/span_avx2.h"
 
 // The common formats' spans: the best vector set the processor runs, else the reference.
@@ -52,6 +53,17 @@ void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint*
 }
 void AddSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint* t) {
   VEXA_PICK(AddSpan(d, sv, n, t), AddSpanT(d, sv, n, ch, t))
+}
+
+void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, const PixelFormat& format) {
+  if (format == PixelFormat::Rgb565()) {
+    VEXA_PICK(ToDisplaySpan(out, in, n, Channels565{}), ToDisplaySpanT(out, in, n, Channels565{}))
+  }
+  if (format == PixelFormat::Xrgb8888()) {
+    VEXA_PICK(ToDisplaySpan(out, in, n, ChannelsXrgb{}), ToDisplaySpanT(out, in, n, ChannelsXrgb{}))
+  }
+  const DisplayConverter convert(format);
+  for (int k = 0; k < n; ++k) out[k] = convert(in[k]);
 }
 
 #undef VEXA_PICK

@@ -68,6 +68,19 @@ inline void AddSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, cons
   }
 }
 
+// Memory-image pixels (red in bits 0-7, alpha in 24-31) as display-format values, worked out without
+// tables or branches: each channel premultiplied by the alpha, then rounded to the channel's width; the
+// very values of DisplayConverter, which is the reference for this one.
+template <typename Ch>
+inline void ToDisplaySpanT(uint32_t* __restrict out, const uint32_t* __restrict in, int n, const Ch& ch) {
+  auto level = [](uint32_t c, uint32_t a, uint32_t max) { return ((c * a + 127) / 255 * max + 127) / 255; };
+  for (int k = 0; k < n; ++k) {
+    const uint32_t p = in[k], a = p >> 24;
+    out[k] = level(p & 0xFF, a, ch.r.max) << ch.r.shift | level((p >> 8) & 0xFF, a, ch.g.max) << ch.g.shift |
+             level((p >> 16) & 0xFF, a, ch.b.max) << ch.b.shift | a << 24;
+  }
+}
+
 // Copies a span of surface values, leaving out those whose colour bits equal the key.
 template <typename T>
 inline void KeyedCopySpanT(T* __restrict d, const T* __restrict s, int n, uint32_t key, uint32_t colorMask) {
@@ -99,6 +112,8 @@ void TintSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint
 void TintSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint& t);
 void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t);
 void AddSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint* t);
+// n memory-image pixels as display-format values of `format`, any format.
+void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, const PixelFormat& format);
 
 template <typename T, typename Ch>
 void BlendFillSpan(T* d, int n, const PlotBlend<Ch>& plot) { BlendFillSpanT(d, n, plot); }

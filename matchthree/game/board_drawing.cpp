@@ -8,11 +8,12 @@
 #include "framework/app/image_utils.h"
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/dd_interface.h"
-#include "framework/graphics/display_converter.h"
+#include "framework/graphics/span_kernels.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "matchthree/board/board_math.h"
+#include "matchthree/game/banner_wave.h"
 #include "matchthree/game/board.h"
 #include "matchthree/game/winqor_app.h"
 
@@ -245,12 +246,10 @@ void Board::RenderBigTextWave() {
   const BoardLogic& b = *logic_;
   const uint32_t* text = bigTextImage_->GetPixelBuffer();
   uint32_t* wave = bigTextWave_->GetPixelBuffer();
-  std::fill(wave, wave + bigTextWave_->PixelCount(), 0u);
   // The wave is remade every frame: its display values are written beside its pixels, so that
   // drawing it converts nothing.
   const Vexa::DDInterface* dd = app_.GetDDInterface();
   const Vexa::PixelFormat format = dd ? dd->GetFormat() : Vexa::PixelFormat::Xrgb8888();
-  const Vexa::DisplayConverter convert(format);
   uint32_t* display = bigTextWave_->BeginDisplayFormatWrite(format);
 
   const int elapsed = b.bigTextTotal - b.bigTextLeft;
@@ -261,24 +260,12 @@ void Board::RenderBigTextWave() {
   for (int i = 0; i < w; ++i)
     shift[static_cast<size_t>(i)] = std::clamp(Trunc((std::sin(0.024 * i + b.bigTextPhase) + 1) * 24), 0, 48);
 
-  // Row by row of the wave, so that both pictures are written in order.
+  // Row by row of the wave, every pixel of it, and each row's display values after it.
+  std::vector<uint32_t> gathered(static_cast<size_t>(w));
   for (int row = 0; row < waveH; ++row) {
-    const uint32_t c = Vexa::HSLToRGB((4 * row) % 256, 255, 148);
-    const uint32_t cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
     uint32_t* out = wave + static_cast<size_t>(row) * w;
-    uint32_t* outDisplay = display ? display + static_cast<size_t>(row) * w : nullptr;
-    for (int i = 0; i < w; ++i) {
-      const int j = row - shift[static_cast<size_t>(i)];
-      if (j < 0 || j >= h) continue;
-      const uint32_t p = text[static_cast<size_t>(j) * w + i];
-      if ((p >> 24) == 0) continue;
-      const uint32_t r = (p & 0xFF) * cr / 256;
-      const uint32_t gr = ((p >> 8) & 0xFF) * cg / 256;
-      const uint32_t bl = ((p >> 16) & 0xFF) * cb / 256;
-      const uint32_t al = (p >> 24) * opacity / 256;
-      out[i] = r | gr << 8 | bl << 16 | al << 24;
-      if (outDisplay) outDisplay[i] = convert(out[i]);
-    }
+    WaveRow(text, w, h, shift.data(), row, Vexa::HSLToRGB((4 * row) % 256, 255, 148), opacity, gathered.data(), out);
+    if (display) Vexa::ToDisplaySpan(display + static_cast<size_t>(row) * w, out, w, format);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/display_converter.h"
 #include "framework/graphics/span_avx2.h"
 #include "framework/graphics/span_kernels.h"
 
@@ -137,6 +138,35 @@ TEST_P(SpanKernels, KeyedCopiesMatchTheReference) {
   ExpectSameSpans<uint32_t>("keyed 32-bit", [&](uint32_t* d, int o, int n, bool v) {
     VECTOR_OR(KeyedCopySpan(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF), KeyedCopySpanT(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF));
   });
+}
+
+TEST_P(SpanKernels, DisplayValuesMatchTheConverter) {
+  std::mt19937 rng(3);
+  // Memory-image pixels of every alpha that matters, their channels anything (they are not premultiplied).
+  std::vector<uint32_t> pixels(kSpace);
+  for (uint32_t& p : pixels) p = (rng() % 2 ? kAlphas[rng() % std::size(kAlphas)] : rng() % 256) << 24 | (rng() & 0xFFFFFF);
+  pixels[0] = 0xFFFFFFFF;
+  for (const PixelFormat& format : {PixelFormat::Rgb565(), PixelFormat::Xrgb8888()}) {
+    const DisplayConverter convert(format);
+    const bool sixteen = format.bitsPerPixel == 16;
+    ExpectSameSpans<uint32_t>(sixteen ? "display values 5-6-5" : "display values 32-bit",
+                              [&](uint32_t* d, int o, int n, bool v) {
+      if (!v) {
+        for (int k = 0; k < n; ++k) d[o + k] = convert(pixels[o + k]);
+      } else if (sixteen) {
+        VECTOR_OR(ToDisplaySpan(d + o, pixels.data() + o, n, Channels565{}), void());
+      } else {
+        VECTOR_OR(ToDisplaySpan(d + o, pixels.data() + o, n, ChannelsXrgb{}), void());
+      }
+    });
+  }
+  // The template with run-time masks, for any other format, against the converter too.
+  const PixelFormat other{16, 0x7C00, 0x03E0, 0x001F};
+  const DisplayConverter convert(other);
+  std::vector<uint32_t> reference(kSpace), worked(kSpace);
+  for (size_t k = 0; k < pixels.size(); ++k) reference[k] = convert(pixels[k]);
+  ToDisplaySpanT(worked.data(), pixels.data(), kSpace, SurfaceChannels(other));
+  EXPECT_EQ(reference, worked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, SpanKernels, ::testing::Values(Set::kAvx2, Set::kAvx512),
