@@ -36,7 +36,7 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       displayPixels_(other.HasDisplayFormatCache() ? CopyBuffer(other.displayPixels_, other.PixelCount()) : nullptr),
       displayFormat_(other.displayFormat_),
       alphaRuns_(CopyBuffer(other.alphaRuns_, other.PixelCount())),
-      visibleColumns_(CopyBuffer(other.visibleColumns_, other.alphaRuns_ ? static_cast<size_t>(other.height_) : 0)),
+      alphaLayout_(other.alphaLayout_ ? std::make_unique<AlphaLayout>(*other.alphaLayout_) : nullptr),
       nativeRuns_(CopyBuffer(other.nativeRuns_, other.PixelCount())),
       nativeFormat_(other.nativeFormat_),
       scanNeeded_(other.scanNeeded_),
@@ -58,7 +58,7 @@ void MemoryImage::Resize(int width, int height) {
 void MemoryImage::DropSoftwareCaches() {
   displayPixels_.reset();
   alphaRuns_.reset();
-  visibleColumns_.reset();
+  alphaLayout_.reset();
   nativeRuns_.reset();
   // Read first: this runs after every draw onto the screen, and a plain load costs far less than a store.
   if (displayDropRequested_.load(std::memory_order_relaxed)) displayDropRequested_.store(false);
@@ -168,19 +168,33 @@ const uint8_t* MemoryImage::GetAlphaRuns() {
     const uint32_t a = p[i] >> 24;
     return a == 0 ? 0 : a == 255 ? 1 : 2;
   });
-  visibleColumns_ = std::make_unique<VisibleColumns[]>(static_cast<size_t>(height_));
+  auto layout = std::make_unique<AlphaLayout>();
+  layout->rows.resize(static_cast<size_t>(height_));
   for (int y = 0; y < height_; ++y) {
     const uint32_t* row = p + static_cast<size_t>(y) * width_;
+    const uint8_t* run = alphaRuns_.get() + static_cast<size_t>(y) * width_;
     int begin = 0, end = width_;
     while (begin < end && (row[begin] >> 24) == 0) ++begin;
     while (end > begin && (row[end - 1] >> 24) == 0) --end;
-    visibleColumns_[y] = {begin, end};
+    AlphaLayout::Row& r = layout->rows[static_cast<size_t>(y)];
+    r = {begin, end, static_cast<int>(layout->gaps.size()), 0};
+    // Runs of one class are at most 255 long in the run bytes: neighbouring transparent runs join.
+    for (int i = begin; i < end;) {
+      int gapEnd = i;
+      while (gapEnd < end && (row[gapEnd] >> 24) == 0) gapEnd += run[gapEnd];
+      if (gapEnd - i >= AlphaLayout::kMinGap) {
+        layout->gaps.push_back({i, gapEnd});
+        ++r.gapCount;
+      }
+      i = gapEnd == i ? i + run[i] : gapEnd;
+    }
   }
+  alphaLayout_ = std::move(layout);
   return alphaRuns_.get();
 }
 
-const VisibleColumns* MemoryImage::GetVisibleColumns() {
-  return GetAlphaRuns() ? visibleColumns_.get() : nullptr;
+const AlphaLayout* MemoryImage::GetAlphaLayout() {
+  return GetAlphaRuns() ? alphaLayout_.get() : nullptr;
 }
 
 const uint8_t* MemoryImage::GetNativeRuns(const PixelFormat& format) {

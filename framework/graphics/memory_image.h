@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/graphics/blend_mode.h"
 #include "framework/graphics/image.h"
@@ -17,11 +18,21 @@ namespace Vexa {
 class DDImage;
 class MemoryImageRegistry;
 
-// The columns begin .. end - 1 of one row that hold every pixel of it with an alpha above 0
-// (begin == end for a row without any).
-struct VisibleColumns {
-  int begin;
-  int end;
+// Where an image's rows can be left out when it is drawn: for each row the columns begin .. end - 1
+// that hold every pixel with an alpha above 0 (begin == end for a row without any), and the long runs
+// of transparent pixels between them, gaps[firstGap] onwards, gapCount of them, left to right.
+struct AlphaLayout {
+  // Transparent runs shorter than this are drawn with the pixels around them: stepping over them
+  // would cost more in ragged span ends than their blending does.
+  static constexpr int kMinGap = 64;
+  struct Row {
+    int begin, end, firstGap, gapCount;
+  };
+  struct Gap {
+    int begin, end;
+  };
+  std::vector<Row> rows;
+  std::vector<Gap> gaps;
 };
 
 // Larger images are refused (they stay empty): no picture of the games comes near it.
@@ -50,8 +61,8 @@ class MemoryImage : public Image {
   // Width x height bytes: how many pixels of the same class (transparent, opaque, translucent)
   // follow from each pixel to the end of its run, itself included, at most 255.
   virtual const uint8_t* GetAlphaRuns();
-  // Height entries, the visible columns of each row; made and dropped with the alpha runs.
-  const VisibleColumns* GetVisibleColumns();
+  // Made and dropped with the alpha runs.
+  const AlphaLayout* GetAlphaLayout();
   // The same over the display-format pixels with the classes black and non-black.
   virtual const uint8_t* GetNativeRuns(const PixelFormat& format);
   virtual void InvalidateCaches();
@@ -102,7 +113,7 @@ class MemoryImage : public Image {
   std::unique_ptr<uint32_t[]> displayPixels_;
   PixelFormat displayFormat_;
   std::unique_ptr<uint8_t[]> alphaRuns_;
-  std::unique_ptr<VisibleColumns[]> visibleColumns_;
+  std::unique_ptr<AlphaLayout> alphaLayout_;
   std::unique_ptr<uint8_t[]> nativeRuns_;
   PixelFormat nativeFormat_;
   bool scanNeeded_ = false;

@@ -73,7 +73,12 @@ inline void AddSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, cons
 // very values of DisplayConverter, which is the reference for this one.
 template <typename Ch>
 inline void ToDisplaySpanT(uint32_t* __restrict out, const uint32_t* __restrict in, int n, const Ch& ch) {
-  auto level = [](uint32_t c, uint32_t a, uint32_t max) { return ((c * a + 127) / 255 * max + 127) / 255; };
+  // x / 255 for x below 65535, as adds and shifts; an 8-bit channel keeps its premultiplied level.
+  auto div255 = [](uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+  auto level = [&](uint32_t c, uint32_t a, uint32_t max) {
+    const uint32_t premultiplied = div255(c * a + 127);
+    return max == 255 ? premultiplied : div255(premultiplied * max + 127);
+  };
   for (int k = 0; k < n; ++k) {
     const uint32_t p = in[k], a = p >> 24;
     out[k] = level(p & 0xFF, a, ch.r.max) << ch.r.shift | level((p >> 8) & 0xFF, a, ch.g.max) << ch.g.shift |

@@ -1,26 +1,57 @@
 #include "matchthree/game/banner_wave.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace winqor {
 
-void WaveRow(const uint32_t* text, int width, int height, const int* shift, int row, uint32_t colour,
-             uint32_t opacity, uint32_t* __restrict gathered, uint32_t* __restrict out) {
-  // First the text's pixels of the row, one load each; then the colouring in one straight loop that
-  // the compiler works in vectors. No branch on the pixels: glyphs mix them too often to be guessed.
-  for (int i = 0; i < width; ++i) {
-    const int j = row - shift[i];
-    const bool inside = j >= 0 && j < height;
-    gathered[i] = text[inside ? static_cast<size_t>(j) * width + i : 0] & (0u - inside);
+std::vector<uint32_t> TextByColumns(const uint32_t* text, int width, int height) {
+  std::vector<uint32_t> columns(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) columns[static_cast<size_t>(x) * height + y] = text[static_cast<size_t>(y) * width + x];
+  return columns;
+}
+
+namespace {
+
+// n text pixels coloured by their rows' factors (colour channels in bytes 0-2, the opacity in byte 3):
+// byte by byte, every product fits 16 bits; then nothing where the text is transparent. No branch on
+// the pixels (glyphs mix them too often to be guessed), so that the compiler works both loops in vectors.
+static_assert(std::endian::native == std::endian::little, "the channels are worked as the bytes of a pixel");
+
+void ColourColumn(const uint32_t* __restrict text, const uint32_t* __restrict factors, int n, uint32_t* __restrict out) {
+  const auto* p = reinterpret_cast<const uint8_t*>(text);
+  const auto* f = reinterpret_cast<const uint8_t*>(factors);
+  auto* o = reinterpret_cast<uint8_t*>(out);
+  for (int k = 0; k < 4 * n; ++k) o[k] = static_cast<uint8_t>(static_cast<uint16_t>(p[k] * f[k]) >> 8);
+  for (int k = 0; k < n; ++k) out[k] &= 0u - ((text[k] >> 24) != 0);
+}
+
+}  // namespace
+
+void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, int waveHeight, const int* shift,
+              const uint32_t* rowColours, uint32_t opacity, std::vector<uint32_t>& columns, uint32_t* wave) {
+  columns.resize(static_cast<size_t>(width) * waveHeight);
+  std::vector<uint32_t> factors(static_cast<size_t>(waveHeight));
+  for (int row = 0; row < waveHeight; ++row)
+    factors[static_cast<size_t>(row)] = (rowColours[row] & 0xFFFFFF) | (opacity & 0xFF) << 24;
+  for (int x = 0; x < width; ++x) {
+    uint32_t* column = columns.data() + static_cast<size_t>(x) * waveHeight;
+    const int top = std::clamp(shift[x], 0, waveHeight - height);
+    std::fill(column, column + top, 0u);
+    ColourColumn(textColumns.data() + static_cast<size_t>(x) * height, factors.data() + top, height, column + top);
+    std::fill(column + top + height, column + waveHeight, 0u);
   }
-  const uint32_t cr = colour & 0xFF, cg = (colour >> 8) & 0xFF, cb = (colour >> 16) & 0xFF;
-  for (int i = 0; i < width; ++i) {
-    const uint32_t p = gathered[i];
-    const uint32_t r = (p & 0xFF) * cr >> 8;
-    const uint32_t g = ((p >> 8) & 0xFF) * cg >> 8;
-    const uint32_t b = ((p >> 16) & 0xFF) * cb >> 8;
-    const uint32_t a = (p >> 24) * opacity >> 8;
-    out[i] = (r | g << 8 | b << 16 | a << 24) & (0u - ((p >> 24) != 0));
+  // Into rows, a band of rows at a time so that the rows being written stay in the cache.
+  constexpr int kBand = 16;
+  for (int band = 0; band < waveHeight; band += kBand) {
+    const int rows = std::min(kBand, waveHeight - band);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t* from = columns.data() + static_cast<size_t>(x) * waveHeight + band;
+      uint32_t* to = wave + static_cast<size_t>(band) * width + x;
+      for (int r = 0; r < rows; ++r) to[static_cast<size_t>(r) * width] = from[r];
+    }
   }
 }
 

@@ -225,6 +225,7 @@ void Board::BannerStarted(const std::string& text) {
   Vexa::Font* font = app_.BannerFont();
   bigTextImage_.reset();
   bigTextWave_.reset();
+  bigTextColumns_.clear();
   if (!font) return;
   const int width = font->MeasureWidth(text);
   bigTextImage_ = std::make_unique<Vexa::MemoryImage>(&app_.MemoryImages());
@@ -236,6 +237,7 @@ void Board::BannerStarted(const std::string& text) {
   Vexa::Graphics g(bigTextImage_.get());
   g.SetColor(Vexa::Color::White);
   DrawText(g, font, 0, font->GetAscent(), text);
+  bigTextColumns_ = TextByColumns(bigTextImage_->GetPixelBuffer(), bigTextImage_->GetWidth(), bigTextImage_->GetHeight());
 }
 
 void Board::RenderBigTextWave() {
@@ -244,7 +246,7 @@ void Board::RenderBigTextWave() {
   const int waveH = bigTextWave_->GetHeight();
   if (w <= 0 || h <= 0 || bigTextWave_->GetWidth() != w) return;
   const BoardLogic& b = *logic_;
-  const uint32_t* text = bigTextImage_->GetPixelBuffer();
+  if (bigTextColumns_.size() != bigTextImage_->PixelCount()) return;
   uint32_t* wave = bigTextWave_->GetPixelBuffer();
   // The wave is remade every frame: its display values are written beside its pixels, so that
   // drawing it converts nothing.
@@ -260,13 +262,10 @@ void Board::RenderBigTextWave() {
   for (int i = 0; i < w; ++i)
     shift[static_cast<size_t>(i)] = std::clamp(Trunc((std::sin(0.024 * i + b.bigTextPhase) + 1) * 24), 0, 48);
 
-  // Row by row of the wave, every pixel of it, and each row's display values after it.
-  std::vector<uint32_t> gathered(static_cast<size_t>(w));
-  for (int row = 0; row < waveH; ++row) {
-    uint32_t* out = wave + static_cast<size_t>(row) * w;
-    WaveRow(text, w, h, shift.data(), row, Vexa::HSLToRGB((4 * row) % 256, 255, 148), opacity, gathered.data(), out);
-    if (display) Vexa::ToDisplaySpan(display + static_cast<size_t>(row) * w, out, w, format);
-  }
+  std::vector<uint32_t> colours(static_cast<size_t>(waveH));
+  for (int row = 0; row < waveH; ++row) colours[static_cast<size_t>(row)] = Vexa::HSLToRGB((4 * row) % 256, 255, 148);
+  DrawWave(bigTextColumns_, w, h, waveH, shift.data(), colours.data(), opacity, waveColumns_, wave);
+  if (display) Vexa::ToDisplaySpan(display, wave, static_cast<int>(bigTextWave_->PixelCount()), format);
 }
 
 }  // namespace winqor
