@@ -4,12 +4,13 @@
 #include <bit>
 #include <cstddef>
 
+#include "framework/graphics/transpose.h"
+
 namespace winqor {
 
 std::vector<uint32_t> TextByColumns(const uint32_t* text, int width, int height) {
   std::vector<uint32_t> columns(static_cast<size_t>(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) columns[static_cast<size_t>(x) * height + y] = text[static_cast<size_t>(y) * width + x];
+  Vexa::Transpose(text, height, width, columns.data());
   return columns;
 }
 
@@ -43,16 +44,7 @@ void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, i
     ColourColumn(textColumns.data() + static_cast<size_t>(x) * height, factors.data() + top, height, column + top);
     std::fill(column + top + height, column + waveHeight, 0u);
   }
-  // Into rows, a band of rows at a time so that the rows being written stay in the cache.
-  constexpr int kBand = 16;
-  for (int band = 0; band < waveHeight; band += kBand) {
-    const int rows = std::min(kBand, waveHeight - band);
-    for (int x = 0; x < width; ++x) {
-      const uint32_t* from = columns.data() + static_cast<size_t>(x) * waveHeight + band;
-      uint32_t* to = wave + static_cast<size_t>(band) * width + x;
-      for (int r = 0; r < rows; ++r) to[static_cast<size_t>(r) * width] = from[r];
-    }
-  }
+  Vexa::Transpose(columns.data(), width, waveHeight, wave);
 }
 
 }  // namespace winqor
