@@ -422,7 +422,7 @@ int TDlg_Glendrix::SoundBaseForClass(int classId, int event) const {
 
 void TDlg_Glendrix::RestoreSound(gp::TWaveCollectionItem& buffer) {
   if (!kernel_) return;
-  gp::TGPResource* archive = kernel_->LevelArchive(0) != nullptr ? kernel_->LevelArchive(0) : kernel_->gameArchive;
+  gp::TGPResource* archive = kernel_->ResourceArchive();
   if (archive == nullptr) return;
   try {
     gp::TGPHashCollection* wav = archive->GetCollection("Wav");

@@ -38,7 +38,13 @@ class SdlHost final : public IGlendrixHost {
     wakeEvent_ = SDL_RegisterEvents(1);
   }
 
-  bool CreateWindow(const std::string& title) { return display_.CreateWindow(title, true, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600); }
+  // The form learns the new window's size here: the view is opened at the form's client size, and
+  // a window made at its final size sends no resize event to tell it later.
+  bool CreateWindow(const std::string& title) {
+    if (!display_.CreateWindow(title, true, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600)) return false;
+    form_.SetClientSize(800, 600);
+    return true;
+  }
   void ShowWindow() { display_.ShowWindow(); }
   platform::SdlDisplay& Display() { return display_; }
   uint32_t WakeEventType() const { return wakeEvent_; }

@@ -9,7 +9,9 @@
 #include "brickgame/tests/fake_host.h"
 #include "engine/behaviour/shared_behaviour.h"
 #include "engine/core/game_data.h"
+#include "engine/objects/class_groups.h"
 #include "engine/objects/game_object.h"
+#include "engine/world/nation.h"
 #include "engine/data/resource.h"
 #include "engine/sound/register_sound.h"
 #include "engine/util/keys.h"
@@ -426,6 +428,48 @@ TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
   gp::TGPObject* paddle = gp::KernelPaddle(kernel);
   ASSERT_NE(paddle, nullptr);
   EXPECT_FALSE(paddle->Held().empty());  // the ball waits on the paddle
+}
+
+
+// The real "Classic" set's first level stands still until the ball is launched: its bricks live
+// on (their descriptions come from the set's companion archive), the paddle stands in its moving
+// state, and a launch sends the ball off the paddle.
+TEST(MainFormGame, TheFirstLevelWaitsForTheLaunchAndTheBallFliesOff) {
+  Fixture f;
+  for (const char* name : {"Classic.lv", "Classic.gpr"})
+    fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
+  f.form->FormCreate();
+  f.form->FormShow();
+  gp::TGPKernel* kernel = f.form->Kernel();
+  ASSERT_NE(kernel, nullptr);
+  auto tick = [&] {
+    f.host.clock.Advance(22);
+    kernel->Tick();
+  };
+  auto active = [&] { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); };
+  for (int i = 0; i < 3000 && active() != "MainPanel"; ++i) tick();
+  kernel->HideControl("MainPanel");
+  tick();
+  kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
+  f.form->Game()->Flow().StartLevel(0, true);
+  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  ASSERT_NE(paddle, nullptr);
+  ASSERT_NE(paddle->General(), nullptr);
+  const gp::TGPNation* bricks = gp::FindNation(kernel, gp::kNationBricks);
+  ASSERT_NE(bricks, nullptr);
+  const size_t brickCount = bricks->Objects().Raw().size();
+  for (int i = 0; i < 300; ++i) tick();
+  EXPECT_EQ(kernel->State(), gp::kStatePlay) << active();
+  EXPECT_EQ(bricks->Objects().Raw().size(), brickCount);
+  EXPECT_EQ(paddle->AnimationCondition(), 4);
+  ASSERT_EQ(paddle->Held().size(), 1u);
+  gp::TGPObject* ball = paddle->Held()[0];
+  const int x = ball->GetX(), y = ball->GetY();
+  paddle->FireAndLaunch(true);
+  EXPECT_TRUE(paddle->Held().empty());
+  for (int i = 0; i < 20; ++i) tick();
+  EXPECT_LT(ball->GetY(), y - 20);
+  EXPECT_NE(ball->GetX(), x);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "brickgame/app/main_form.h"
 #include "engine/draw/draw_device.h"
+#include "engine/draw/dx_form.h"
 #include "brickgame/app/program.h"
 #include "brickgame/input/key_config.h"
 #include "platform/files.h"
@@ -53,10 +56,22 @@ void PushKey(uint32_t type, SDL_Keycode key) {
   SDL_PushEvent(&e);
 }
 
+// The pixels the window shows (the renderer's output), as 0x00RRGGBB.
+std::vector<uint32_t> WindowPixels(TDlg_Glendrix& form) {
+  SDL_Window* window = form.Draw() && form.Draw()->Form() ? form.Draw()->Form()->Window() : nullptr;
+  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+  int w = 0, h = 0;
+  if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return {};
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), w * 4) != 0) return {};
+  return pixels;
+}
+
 TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
   ProgramFolders folders;
   bool logoShown = false, f12Down = false, timedOut = false;
   long lit = 0;
+  std::vector<uint32_t> shown;
   Clock::time_point start = Clock::now(), pressed;
   ProgramOptions options;
   options.onLoopPass = [&](TDlg_Glendrix& form) {
@@ -79,6 +94,7 @@ TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
       // The logo's picture is on the back buffer by now.
       const gp::Picture frame = form.Draw()->BackSurface()->ToPicture();
       lit = std::count_if(frame.pixels.begin(), frame.pixels.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; });
+      shown = WindowPixels(form);
       PushKey(SDL_KEYUP, SDLK_F12);
     }
   };
@@ -86,6 +102,10 @@ TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
   EXPECT_TRUE(logoShown);
   EXPECT_FALSE(timedOut);
   EXPECT_GT(lit, 800 * 600 / 4);
+  // What reached the window is the whole picture, not a stretched corner of it.
+  ASSERT_EQ(shown.size(), 800u * 600u);
+  EXPECT_GT(std::set<uint32_t>(shown.begin(), shown.end()).size(), 16u);
+  EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }), 800 * 600 / 4);
   // A clean run leaves no exception log, and its settings were written back.
   EXPECT_FALSE(fs::exists(folders.dir / "data/Exception.Log"))
       << platform::ReadWholeFile(folders.dir / "data/Exception.Log").value_or("");

@@ -238,6 +238,9 @@ class TGPKernel : public TGPStructure {
   // level's descriptions and pictures are read from the first.
   void SetLevelArchives(std::unique_ptr<TGPResource> first, std::unique_ptr<TGPResource> second = nullptr);
   TGPResource* LevelArchive(int index = 0) const;
+  // The archive class resources (general descriptions, weapon classes, scripts, sounds) are read
+  // from: the first level archive while a level set is open, else the game archive; may be null.
+  TGPResource* ResourceArchive() const { return LevelArchive(0) != nullptr ? LevelArchive(0) : gameArchive; }
   // Where the description loaders read: the first level archive and the game archive.
   AnimationSource ArchiveSource() const;
 

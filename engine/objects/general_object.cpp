@@ -60,9 +60,9 @@ std::unique_ptr<TGPGeneralObject> LoadGeneralDescription(TGPKernel* kernel, int3
   const std::string& name = ClassName(GlobalClassLists().units, classId);
   if (name.empty()) return nullptr;
   auto description = std::make_unique<TGPGeneralObject>(classId);
-  if (kernel != nullptr && kernel->gameArchive != nullptr) {
-    if (!kernel->gameArchive->SeekItem("GeneralObject_Unit", name)) return nullptr;
-    reflect::ReadComponent(*kernel->gameArchive, *description);
+  if (TGPResource* archive = kernel != nullptr ? kernel->ResourceArchive() : nullptr) {
+    if (!archive->SeekItem("GeneralObject_Unit", name)) return nullptr;
+    reflect::ReadComponent(*archive, *description);
   } else {
     auto path = ResourceFilePath(Folders().resource, name, ".go");
     if (!path) return nullptr;

@@ -34,9 +34,9 @@ std::string ArchiveItemName(const std::string& path) {
 
 void TGPCode::LoadScript(TGPKernel* kernel, const std::string& path) {
   sections_.clear();
-  if (kernel != nullptr && kernel->gameArchive != nullptr) {
-    if (!kernel->gameArchive->SeekItem("Code_Unit", ArchiveItemName(path))) return;
-    LoadFrom(*kernel->gameArchive);
+  if (TGPResource* archive = kernel != nullptr ? kernel->ResourceArchive() : nullptr) {
+    if (!archive->SeekItem("Code_Unit", ArchiveItemName(path))) return;
+    LoadFrom(*archive);
     return;
   }
   const size_t slash = path.find_last_of('/');

@@ -46,7 +46,7 @@ TWaveCollectionItem* TDXRegisterSound::GetSound(int classId, int event, TGPKerne
   const int number = soundNumber ? soundNumber(classId, event) : -1;
   const std::string key = std::to_string(number);
   if (TWaveCollectionItem* known = FindSound(key)) return known;
-  TGPResource* archive = kernel.LevelArchive() != nullptr ? kernel.LevelArchive() : kernel.gameArchive;
+  TGPResource* archive = kernel.ResourceArchive();
   try {
     return LoadSound(key, number, archive);
   } catch (...) {

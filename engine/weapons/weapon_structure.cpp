@@ -47,9 +47,9 @@ TGPWeaponStructure* LoadWeaponClass(TGPKernel* kernel, TGPWeaponStructure& struc
   const std::string name = WeaponClassName(classId);
   if (name.empty()) return nullptr;
   try {
-    if (kernel != nullptr && kernel->gameArchive != nullptr) {
-      if (!kernel->gameArchive->SeekItem("Classes_Weapons", name)) return nullptr;
-      reflect::ReadComponent(*kernel->gameArchive, structure);
+    if (TGPResource* archive = kernel != nullptr ? kernel->ResourceArchive() : nullptr) {
+      if (!archive->SeekItem("Classes_Weapons", name)) return nullptr;
+      reflect::ReadComponent(*archive, structure);
     } else {
       auto path = ResourceFilePath(Folders().resource, name, ".wp");
       if (!path) return nullptr;

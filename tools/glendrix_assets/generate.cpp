@@ -70,7 +70,9 @@ std::string GeneralDescription(const UnitClass& u) {
       << "  MinSpeed = " << u.minSpeed << "\n  MaxSpeed = " << u.maxSpeed << "\n"
       << "  MaxSpeedUp = extended 0.5\n"
       << "  Toughness = " << u.toughness << "\n  PriceForDeath = " << u.price << "\n"
-      << "  MinDamage = 1\n  MaxDamage = 1\n  DefaultSlide = 1\nend\n";
+      << "  MinDamage = 1\n  MaxDamage = 1\n  DefaultSlide = 1\n"
+      // The life counter: 65535 is "lives until destroyed" (0 would end the object at its first tick).
+      << "  AddParamInt4 = 65535\nend\n";
   return out.str();
 }
 
