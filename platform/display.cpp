@@ -34,11 +34,9 @@ SdlDisplay::SdlDisplay() {
   if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER))
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (videoStarted_) SDL_AddEventWatch(&SdlDisplay::WatchEvents, this);
 }
 
 SdlDisplay::~SdlDisplay() {
-  if (videoStarted_) SDL_DelEventWatch(&SdlDisplay::WatchEvents, this);
   DestroyWindow();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -92,20 +90,6 @@ DisplayStatus SdlDisplay::Open(bool windowed, int width, int height) {
   // A depth the frames cannot be drawn in: the caller refuses it.
   if (format_.bitsPerPixel != 16 && format_.bitsPerPixel != 32) return DisplayStatus::Ok;
 
-  // A window of the frame's size shows it pixel for pixel: the rows drawn are copied into the
-  // window's own surface and only they are sent to the screen, the cheapest path SDL has.
-  if (windowed && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface && surface->w == width && surface->h == height) {
-      toWindowSurface_ = true;
-      surfaceStale_ = true;
-      frameWidth_ = width;
-      frameHeight_ = height;
-      textureFresh_ = true;
-      return DisplayStatus::Ok;
-    }
-  }
-
   renderer_ = CreateRenderer(window_, windowed);
   if (!renderer_) return DisplayStatus::DeviceFailed;
   SDL_RenderSetLogicalSize(renderer_, width, height);
@@ -123,7 +107,6 @@ void SdlDisplay::Close() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
   renderer_ = nullptr;
-  toWindowSurface_ = false;
   frameWidth_ = frameHeight_ = 0;
 }
 
@@ -140,39 +123,7 @@ static void RowsToUpload(int height, bool fresh, int& firstRow, int& rowCount) {
   rowCount = std::max(0, last - firstRow);
 }
 
-int SdlDisplay::WatchEvents(void* display, SDL_Event* event) {
-  auto* self = static_cast<SdlDisplay*>(display);
-  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED && self->window_ &&
-      event->window.windowID == SDL_GetWindowID(self->window_))
-    self->surfaceStale_ = true;
-  return 0;
-}
-
-bool SdlDisplay::PresentToWindowSurface(const void* pixels, int pitch, int firstRow, int rowCount) {
-  // The surface is made again after a change of the window; a window no longer of the frame's size
-  // takes the frame no more (the caller sets presentation up again).
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface || surface->w != frameWidth_ || surface->h != frameHeight_) return false;
-  RowsToUpload(frameHeight_, textureFresh_, firstRow, rowCount);
-  const uint32_t from = format_.bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
-  if (rowCount > 0) {
-    if (SDL_ConvertPixels(frameWidth_, rowCount, from, static_cast<const uint8_t*>(pixels) + static_cast<size_t>(pitch) * firstRow,
-                          pitch, surface->format->format,
-                          static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(surface->pitch) * firstRow,
-                          surface->pitch) != 0)
-      return false;
-    textureFresh_ = false;
-  }
-  if (surfaceStale_ || rowCount == 0) {
-    surfaceStale_ = false;
-    return SDL_UpdateWindowSurface(window_) == 0;
-  }
-  const SDL_Rect band{0, firstRow, frameWidth_, rowCount};
-  return SDL_UpdateWindowSurfaceRects(window_, &band, 1) == 0;
-}
-
 bool SdlDisplay::PresentRows(const void* pixels, int pitch, int firstRow, int rowCount) {
-  if (toWindowSurface_ && pixels) return PresentToWindowSurface(pixels, pitch, firstRow, rowCount);
   if (!texture_ || !pixels) return false;
   RowsToUpload(frameHeight_, textureFresh_, firstRow, rowCount);
   if (rowCount > 0) {

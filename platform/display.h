@@ -1,15 +1,12 @@
 #pragma once
-// Presentation of software-drawn frames in place of the games' video-card surfaces: a window of the
-// frame's size gets the rows drawn copied straight into its own surface and only they sent to the
-// screen; otherwise (full screen, a renderer asked for by name) the frame is uploaded into one SDL
-// streaming texture and rendered, in SDL desktop full screen with the frame's size as the logical
-// size. A fake stands in for tests.
+// Presentation of software-drawn frames in place of the games' video-card surfaces: the frame is
+// uploaded once per present into one SDL streaming texture and shown in the window, windowed or in
+// SDL desktop full screen with the frame's size as the logical size. A fake stands in for tests.
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
-union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -76,16 +73,8 @@ class SdlDisplay final : public Display {
   bool PresentRows(const void* pixels, int pitch, int firstRow, int rowCount) override;
 
  private:
-  bool PresentToWindowSurface(const void* pixels, int pitch, int firstRow, int rowCount);
-  // Marks the window surface for a whole update when the window was exposed (called by SDL).
-  static int WatchEvents(void* display, SDL_Event* event);
-
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
-  // Frames go straight into the window's surface (no renderer, no texture).
-  bool toWindowSurface_ = false;
-  // The whole window surface must reach the screen on the next present (new, or exposed).
-  bool surfaceStale_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int frameWidth_ = 0;
