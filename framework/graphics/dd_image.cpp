@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -111,6 +112,9 @@ void Line(LockedSurface& s, double x1, double y1, double x2, double y2, MakePlot
                [&](auto ch, auto pixel) { LineLoop<decltype(pixel)>(s, x1, y1, x2, y2, make(ch)); });
 }
 
+// Sources at most this wide are blended whole, row after row in one kernel call.
+constexpr int kNarrowBlit = 16;
+
 // The software blit of display-format values (translucent sources and tinted draws), span by span
 // through the blend kernels, which copy opaque blocks and step over empty ones themselves. With the
 // source's alpha layout, the transparent ends of each row and its long transparent gaps are left out.
@@ -121,6 +125,18 @@ void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const Alph
   const Tint t(color);
   uint8_t* const pixels = s.Pixels();
   const int pitch = s.Get().Pitch();
+  // Without a layout, or for pictures so narrow (glyphs) that leaving out their ends saves nothing,
+  // the rectangle goes to the kernels in one call.
+  if (!layout || c.source.width <= kNarrowBlit) {
+    T* d = SurfaceRow<T>(pixels, pitch, c.y) + c.x;
+    const uint32_t* sv = values + static_cast<size_t>(c.source.y) * sourceWidth + c.source.x;
+    const ptrdiff_t stride = pitch / static_cast<int>(sizeof(T));
+    if (untinted)
+      BlendRows(d, stride, sv, sourceWidth, c.source.width, c.source.height, ch);
+    else
+      TintRows(d, stride, sv, sourceWidth, c.source.width, c.source.height, ch, t);
+    return;
+  }
   for (int row = 0; row < c.source.height; ++row) {
     const int y = c.source.y + row;
     const uint32_t* sv = values + static_cast<size_t>(y) * sourceWidth;
@@ -135,10 +151,6 @@ void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const Alph
     };
     int left = c.source.x;
     const int right = c.source.x + c.source.width;
-    if (!layout) {
-      blend(left, right);
-      continue;
-    }
     const AlphaLayout::Row& r = layout->rows[static_cast<size_t>(y)];
     left = std::max(left, r.begin);
     const int end = std::min(right, r.end);

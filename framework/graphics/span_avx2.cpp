@@ -65,6 +65,10 @@ bool Available() {
   void BlendSpan(uint32_t* d, const uint32_t* sv, int n) { BlendSpanT(d, sv, n, ChannelsXrgb{}); }                  \
   void TintSpan(uint16_t* d, const uint32_t* sv, int n, const Tint& t) { TintSpanT(d, sv, n, Channels565{}, t); }   \
   void TintSpan(uint32_t* d, const uint32_t* sv, int n, const Tint& t) { TintSpanT(d, sv, n, ChannelsXrgb{}, t); }  \
+  void BlendRows(uint16_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows) { BlendRowsT(d, ds, sv, ss, n, rows, Channels565{}); } \
+  void BlendRows(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows) { BlendRowsT(d, ds, sv, ss, n, rows, ChannelsXrgb{}); } \
+  void TintRows(uint16_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, const Tint& t) { TintRowsT(d, ds, sv, ss, n, rows, Channels565{}, t); } \
+  void TintRows(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, const Tint& t) { TintRowsT(d, ds, sv, ss, n, rows, ChannelsXrgb{}, t); } \
   void AddSpan(uint16_t* d, const uint32_t* sv, int n, const Tint* t) { AddSpanT(d, sv, n, Channels565{}, t); }     \
   void AddSpan(uint32_t* d, const uint32_t* sv, int n, const Tint* t) { AddSpanT(d, sv, n, ChannelsXrgb{}, t); }    \
   void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, Channels565 ch) { ToDisplaySpanT(out, in, n, ch); }  \

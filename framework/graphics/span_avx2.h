@@ -3,6 +3,7 @@
 // code with AVX-512's masked loads and stores for the ragged ends of spans (the short rows of glyphs
 // and the edges of sprites). Each gives exactly the pixels of its reference template in
 // span_kernels.h; span_kernels.cpp calls the best set the processor runs.
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/graphics/pixel_blend.h"
@@ -22,6 +23,11 @@
   /* The additive spans are the reference templates compiled for the set. */         \
   void TintSpan(uint16_t* d, const uint32_t* sv, int n, const Tint& t);               \
   void TintSpan(uint32_t* d, const uint32_t* sv, int n, const Tint& t);               \
+  /* The same over `rows` rows, strides in values. */                               \
+  void BlendRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows); \
+  void BlendRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows); \
+  void TintRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Tint& t); \
+  void TintRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Tint& t); \
   void AddSpan(uint16_t* d, const uint32_t* sv, int n, const Tint* t);                \
   void AddSpan(uint32_t* d, const uint32_t* sv, int n, const Tint* t);                \
   /* Memory-image pixels as display values; the reference template compiled for the set. */ \

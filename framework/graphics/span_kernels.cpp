@@ -48,6 +48,20 @@ void TintSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint
 void TintSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint& t) {
   VEXA_PICK(TintSpan(d, sv, n, t), TintSpanT(d, sv, n, ch, t))
 }
+void BlendRows(uint16_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, Channels565 ch) {
+  VEXA_PICK(BlendRows(d, ds, sv, ss, n, rows), BlendRowsT(d, ds, sv, ss, n, rows, ch))
+}
+void BlendRows(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, ChannelsXrgb ch) {
+  VEXA_PICK(BlendRows(d, ds, sv, ss, n, rows), BlendRowsT(d, ds, sv, ss, n, rows, ch))
+}
+void TintRows(uint16_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, Channels565 ch,
+              const Tint& t) {
+  VEXA_PICK(TintRows(d, ds, sv, ss, n, rows, t), TintRowsT(d, ds, sv, ss, n, rows, ch, t))
+}
+void TintRows(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, ChannelsXrgb ch,
+              const Tint& t) {
+  VEXA_PICK(TintRows(d, ds, sv, ss, n, rows, t), TintRowsT(d, ds, sv, ss, n, rows, ch, t))
+}
 void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t) {
   VEXA_PICK(AddSpan(d, sv, n, t), AddSpanT(d, sv, n, ch, t))
 }

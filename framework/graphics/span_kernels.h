@@ -4,6 +4,7 @@
 // templates below are the reference: the two common formats (5-6-5 and 32-bit x8r8g8b8) have vector
 // kernels of their own (span_avx2.cpp) that give the very same pixels and are picked when the program
 // starts; any other format, or a processor without them, uses the templates.
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/graphics/pixel_blend.h"
@@ -46,6 +47,17 @@ inline void TintSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, con
                           ch.g.Put((ch.g.Level(v) * t.g + ch.g.Level(dv) * inv + 128) >> 8) |
                           ch.b.Put((ch.b.Level(v) * t.b + ch.b.Level(dv) * inv + 128) >> 8));
   }
+}
+
+// The blend and the tinted blend over `rows` rows of a rectangle, strides in values.
+template <typename T, typename Ch>
+inline void BlendRowsT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch) {
+  for (int r = 0; r < rows; ++r) BlendSpanT(d + r * dStride, sv + r * sStride, n, ch);
+}
+template <typename T, typename Ch>
+inline void TintRowsT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch,
+                      const Tint& t) {
+  for (int r = 0; r < rows; ++r) TintSpanT(d + r * dStride, sv + r * sStride, n, ch, t);
 }
 
 // Saturating addition, untinted (tint null) or with each channel times the tint / 256; black values
@@ -115,6 +127,12 @@ void BlendSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch);
 void BlendSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch);
 void TintSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint& t);
 void TintSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint& t);
+void BlendRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, Channels565 ch);
+void BlendRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, ChannelsXrgb ch);
+void TintRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, Channels565 ch,
+              const Tint& t);
+void TintRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, ChannelsXrgb ch,
+              const Tint& t);
 void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t);
 void AddSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint* t);
 // n memory-image pixels as display-format values of `format`, any format.
@@ -126,6 +144,15 @@ template <typename T, typename Ch>
 void BlendSpan(T* d, const uint32_t* sv, int n, const Ch& ch) { BlendSpanT(d, sv, n, ch); }
 template <typename T, typename Ch>
 void TintSpan(T* d, const uint32_t* sv, int n, const Ch& ch, const Tint& t) { TintSpanT(d, sv, n, ch, t); }
+template <typename T, typename Ch>
+void BlendRows(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch) {
+  BlendRowsT(d, dStride, sv, sStride, n, rows, ch);
+}
+template <typename T, typename Ch>
+void TintRows(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch,
+              const Tint& t) {
+  TintRowsT(d, dStride, sv, sStride, n, rows, ch, t);
+}
 template <typename T, typename Ch>
 void AddSpan(T* d, const uint32_t* sv, int n, const Ch& ch, const Tint* t) { AddSpanT(d, sv, n, ch, t); }
 

@@ -140,6 +140,41 @@ TEST_P(SpanKernels, KeyedCopiesMatchTheReference) {
   });
 }
 
+// The rectangle kernels: rows of every width up to 20 (and a long one) at row strides wider than the
+// rows, against the reference span by span; the pixels between the rows stay as they were.
+TEST_P(SpanKernels, RowsOfARectangleMatchTheReference) {
+  std::mt19937 rng(13);
+  const std::vector<uint32_t> values16 = Values(rng, true), values32 = Values(rng, false);
+  const Tint tint(Color(17, 240, 255, 128));
+  for (int width : {0, 1, 7, 8, 9, 15, 16, 17, 20, 100})
+    for (int rows = 0; rows <= 4; ++rows) {
+      const ptrdiff_t stride = width + 5, valueStride = width + 3;
+      const std::string what = "width " + std::to_string(width) + ", rows " + std::to_string(rows);
+      std::vector<uint16_t> d16 = Pixels<uint16_t>(rng), r16 = d16;
+      std::vector<uint32_t> d32 = Pixels<uint32_t>(rng), r32 = d32;
+      for (int r = 0; r < rows; ++r) {
+        BlendSpanT(r16.data() + 1 + r * stride, values16.data() + 2 + r * valueStride, width, Channels565{});
+        BlendSpanT(r32.data() + 1 + r * stride, values32.data() + 2 + r * valueStride, width, ChannelsXrgb{});
+      }
+      Wide() ? avx512::BlendRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows)
+             : avx2::BlendRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows);
+      Wide() ? avx512::BlendRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows)
+             : avx2::BlendRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows);
+      ASSERT_EQ(d16, r16) << "blend 5-6-5, " << what;
+      ASSERT_EQ(d32, r32) << "blend 32-bit, " << what;
+      for (int r = 0; r < rows; ++r) {
+        TintSpanT(r16.data() + 1 + r * stride, values16.data() + 2 + r * valueStride, width, Channels565{}, tint);
+        TintSpanT(r32.data() + 1 + r * stride, values32.data() + 2 + r * valueStride, width, ChannelsXrgb{}, tint);
+      }
+      Wide() ? avx512::TintRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows, tint)
+             : avx2::TintRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows, tint);
+      Wide() ? avx512::TintRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows, tint)
+             : avx2::TintRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows, tint);
+      ASSERT_EQ(d16, r16) << "tint 5-6-5, " << what;
+      ASSERT_EQ(d32, r32) << "tint 32-bit, " << what;
+    }
+}
+
 TEST_P(SpanKernels, DisplayValuesMatchTheConverter) {
   std::mt19937 rng(3);
   // Memory-image pixels of every alpha that matters, their channels anything (they are not premultiplied).
