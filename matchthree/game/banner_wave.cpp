@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 #include "framework/graphics/transpose.h"
+#include "matchthree/board/board_math.h"
 
 namespace winqor {
 
@@ -12,6 +14,25 @@ std::vector<uint32_t> TextByColumns(const uint32_t* text, int width, int height)
   std::vector<uint32_t> columns(static_cast<size_t>(width) * height);
   Vexa::Transpose(text, height, width, columns.data());
   return columns;
+}
+
+std::vector<int> WaveShifts(int width, double phase) {
+  // The sines are stepped from column to column by a rotation, which strays from std::sin by far less
+  // than 1e-9 over any banner's width; where a shift lies that close to a whole number, std::sin
+  // itself decides, so every shift is exactly the one std::sin gives.
+  constexpr double kStep = 0.024, kNearWhole = 1e-6;
+  const double stepSin = std::sin(kStep), stepCos = std::cos(kStep);
+  double s = std::sin(phase), c = std::cos(phase);
+  std::vector<int> shift(static_cast<size_t>(std::max(width, 0)));
+  for (int i = 0; i < width; ++i) {
+    double level = (s + 1) * 24;
+    if (std::fabs(level - std::round(level)) < kNearWhole) level = (std::sin(kStep * i + phase) + 1) * 24;
+    shift[static_cast<size_t>(i)] = std::clamp(TruncInt(level), 0, 48);
+    const double next = s * stepCos + c * stepSin;
+    c = c * stepCos - s * stepSin;
+    s = next;
+  }
+  return shift;
 }
 
 namespace {

@@ -8,6 +8,10 @@
 
 namespace winqor {
 
+// The shift of each of the wave's `width` columns at `phase`: column i moves down by
+// (sin(0.024 i + phase) + 1) x 24, truncated and held to 0 .. 48.
+std::vector<int> WaveShifts(int width, double phase);
+
 // The text picture's width x height pixels (red in bits 0-7, alpha in 24-31) column after column.
 std::vector<uint32_t> TextByColumns(const uint32_t* text, int width, int height);
 

@@ -258,9 +258,7 @@ void Board::RenderBigTextWave() {
   const int a = elapsed < 75 ? elapsed * 255 / 75 : b.bigTextLeft < 75 ? b.bigTextLeft * 255 / 75 : 255;
   const uint32_t opacity = static_cast<uint32_t>(std::clamp(a, 0, 255));
   // Each column of the text moves down by its own shift; the colour ramp runs over the wave's rows.
-  std::vector<int> shift(static_cast<size_t>(w));
-  for (int i = 0; i < w; ++i)
-    shift[static_cast<size_t>(i)] = std::clamp(Trunc((std::sin(0.024 * i + b.bigTextPhase) + 1) * 24), 0, 48);
+  const std::vector<int> shift = WaveShifts(w, b.bigTextPhase);
 
   std::vector<uint32_t> colours(static_cast<size_t>(waveH));
   for (int row = 0; row < waveH; ++row) colours[static_cast<size_t>(row)] = Vexa::HSLToRGB((4 * row) % 256, 255, 148);
