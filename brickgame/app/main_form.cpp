@@ -300,6 +300,7 @@ void TDlg_Glendrix::StartEngine() {
     gp::TGPMap* asMap = map.get();
     kernel_->AdoptMap(std::move(map), asMap);
     MakeGame();
+    MakePanels();
     BindKernelEvents();
     gp::TSynthesiserFactory synthesiser = host_.Synthesiser();
     platform::AudioDevice* audio = &host_.Audio();
@@ -317,6 +318,7 @@ void TDlg_Glendrix::StartEngine() {
     } catch (...) {
       AppException(std::current_exception());
     }
+    ApplyDevices();
     kernel_->SetState(gp::kStateFormsOnly);
     auto cursor = std::make_unique<gp::TGPMouse>(kernel_.get(), 1);
     gp::TGPMouse* asCursor = cursor.get();
@@ -393,6 +395,12 @@ void TDlg_Glendrix::FreeKernel() {
     kernel_->Nations().ResetAll();
     kernel_->OnPUSH = nullptr;
   }
+  chosenGame_.reset();
+  options_.reset();
+  panels_.reset();
+  saves_.reset();
+  panelHost_ = nullptr;
+  panelHostOwner_.reset();
   game_.reset();
   messages_.reset();
   rulesHost_.reset();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +21,12 @@
 #include "brickgame/app/glendrix_host.h"
 #include "brickgame/input/kernel_input.h"
 #include "brickgame/input/key_config.h"
+#include "brickgame/input/config_devices.h"
+#include "brickgame/input/screen_shots.h"
 #include "brickgame/input/sdl_input_device.h"
+#include "brickgame/panels/options_panel.h"
+#include "brickgame/panels/panel_handlers.h"
+#include "brickgame/panels/saved_games.h"
 #include "brickgame/app/message_box.h"
 #include "brickgame/app/system_info.h"
 #include "engine/data/level_stream.h"
@@ -52,6 +58,10 @@ inline constexpr int kModeTerminate = -1;
 inline constexpr uint64_t kMinimumMemory = 15728640;
 inline constexpr int kBossHotKey = 121;  // F10
 inline constexpr int kDefaultCharset = 1;
+// The saved games' archive in the data folder.
+inline constexpr const char* kSavedGamesName = "SavedGames.gpr";
+// The question (message and picture 9) whose Ok leaves play for the main menu.
+inline constexpr int kReturnQuestion = 9;
 
 class TDlg_Glendrix : public gp::reflect::Reflected {
  public:
@@ -69,6 +79,11 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   void FormKeyUp(uint16_t key);
   void DXDrawGPMouseDown();
   void FormMouseUp();
+  // The pointer moved to (x, y) of the back buffer, by (dx, dy) since its last position: the
+  // sprite cursor follows it, the input device gets the motion for the paddle.
+  void PointerMoved(int x, int y, int dx, int dy);
+  // Mouse buttons and joystick events for the input device.
+  void InputDeviceEvent(const SDL_Event& event);
   // A window of the program gained or lost the keyboard focus; the game is active while any
   // of them has it.
   void WindowFocus(uint32_t window, bool gained);
@@ -125,6 +140,11 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   void LoadKeyConfig(gp::TGPResource* archive);
   void SaveKeyConfig();
   void ShowMainPanel(gp::TGPStructure* from, int mode);
+  // Leaves play (or a panel) for the main menu: the nations go, the sender's form hides.
+  void ReturnToMainMenu(gp::TGPStructure* sender);
+  // Message 9 in play; its Ok returns to the main menu.
+  void AskReturnToMainMenu();
+  void TakeScreenShot();
   int TogglePanelKind(const std::string& name);
   // The modal message box of the menus.
   int RunMessageBox(const std::string& title, const std::string& text, int image, int buttons, int number);
@@ -150,7 +170,17 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   int StartLevel() const { return startLevel_; }
   const std::string& ArchivePath() const { return archivePath_; }
   const std::string& CurrentVersion() const { return currentVersion_; }
-  const std::string& PlayerName() const { return playerName_; }
+  const std::string& PlayerName() const { return panels_ ? panels_->Player().playerName : playerName_; }
+  // The menu panels' handlers and the options panel, made with the kernel.
+  PanelHandlers* Panels() const { return panels_.get(); }
+  OptionsPanel* Options() const { return options_.get(); }
+  SavedGames* Saves() const { return saves_.get(); }
+  const KeyConfig& KeyConfiguration() const { return keyConfig_; }
+  const DeviceAvailability& Devices() const { return devices_; }
+  ScreenShots* Shots() const { return screenShots_.get(); }
+  ProductInfo Product() const;
+  // Where the menus and the saved games find and put their files.
+  std::string DataFolder() const;
   const TGameSettings& Settings() const { return settings_; }
   const SystemInfoRecord& SystemInfo() const { return systemInfo_; }
   TExceptionLog& Log() { return log_; }
@@ -166,6 +196,14 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   // The kernel, and the widgets' graphics on it, go.
   void FreeKernel();
   std::unique_ptr<IKernelInputHost> MakeInputHost();
+  // The panel handlers, the options panel and the saved games over the new kernel.
+  void MakePanels();
+  // A game chosen on a panel starts at the next step, once the panel's hiding was carried out.
+  void StartChosenGame();
+  void ApplyDevices();
+  void SetMouseControl(bool on);
+  // The step's part of a click released before a step saw it.
+  void StepPendingClick();
   std::string SettingsKey() const;
 
   IGlendrixHost& host_;
@@ -188,7 +226,27 @@ class TDlg_Glendrix : public gp::reflect::Reflected {
   std::unique_ptr<IGameHost> rulesHost_;
   std::unique_ptr<TGameMessages> messages_;
   std::unique_ptr<TGlendrixGame> game_;
-  std::unique_ptr<gp::TRegistryWidgetGraphics> widgetGraphics_;  // the widgets draw through it
+  std::unique_ptr<gp::TRegistryWidgetGraphics> widgetGraphics_;
+  // What the panels see of the form, and the panels.
+  class TPanelHost;
+  std::unique_ptr<IPanelHost> panelHostOwner_;
+  TPanelHost* panelHost_ = nullptr;
+  std::unique_ptr<SavedGames> saves_;
+  std::unique_ptr<PanelHandlers> panels_;
+  std::unique_ptr<OptionsPanel> options_;
+  struct TChosenGame {
+    std::string path;
+    PlayerRecord record;
+    int levelIndex = 0;
+    bool loaded = false;
+  };
+  std::optional<TChosenGame> chosenGame_;
+  DeviceAvailability devices_;
+  // Enter went down while an edit field had the focus (it ends the edit, not the panel).
+  bool enterBeganInEdit_ = false;
+  int clickSteps_ = 2;  // steps begun since the last mouse press (counted to 2)
+  bool releaseClickLater_ = false;
+  std::unique_ptr<ScreenShots> screenShots_;  // the widgets draw through it
   std::unique_ptr<gp::TGPResource> archive_;
   std::vector<std::string> musicList_;
   bool engineStarted_ = false;

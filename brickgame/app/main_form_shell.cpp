@@ -12,6 +12,7 @@
 #include "brickgame/app/main_form.h"
 #include "brickgame/app/numbered_messages.h"
 #include "engine/draw/dx_form.h"
+#include "engine/widgets/edit.h"
 #include "engine/util/format.h"
 #include "platform/folders.h"
 
@@ -162,7 +163,13 @@ void TDlg_Glendrix::FormKeyDown(uint16_t key, uint32_t shift) {
     return;
   }
   if (input_) input_->KeyDown(key);
-  if (kernel_) kernel_->KeyDown(nullptr, key, shift);
+  if (!kernel_) return;
+  // Enter that ends an edit does not also confirm the panel when it is released.
+  if (key == 13) enterBeganInEdit_ = dynamic_cast<gp::TGPEdit*>(kernel_->FocusedControl()) != nullptr;
+  uint16_t dispatched = key;
+  kernel_->KeyDown(nullptr, dispatched, shift);
+  // A key that a control took (the key grid's edit) is no command key when it is released.
+  if (dispatched == gp::kConsumedKey && input_) input_->ForgetKey(key);
 }
 
 void TDlg_Glendrix::FormKeyUp(uint16_t key) {
@@ -171,10 +178,44 @@ void TDlg_Glendrix::FormKeyUp(uint16_t key) {
 
 void TDlg_Glendrix::DXDrawGPMouseDown() {
   if (kernel_ && kernel_->Mouse() != nullptr) kernel_->Mouse()->pendingClick = true;
+  clickSteps_ = 0;
+  releaseClickLater_ = false;
 }
 
+// A click released before any step has drawn the widgets stays pending for one step, so that a
+// quick tap reaches the widget under the cursor.
 void TDlg_Glendrix::FormMouseUp() {
+  if (clickSteps_ == 0) {
+    releaseClickLater_ = true;
+    return;
+  }
   if (kernel_ && kernel_->Mouse() != nullptr) kernel_->Mouse()->pendingClick = false;
+}
+
+void TDlg_Glendrix::StepPendingClick() {
+  if (clickSteps_ < 2) ++clickSteps_;
+  if (releaseClickLater_ && clickSteps_ >= 2) {
+    releaseClickLater_ = false;
+    if (kernel_ && kernel_->Mouse() != nullptr) kernel_->Mouse()->pendingClick = false;
+  }
+}
+
+void TDlg_Glendrix::PointerMoved(int x, int y, int dx, int dy) {
+  if (kernel_) {
+    kernel_->SetMouseX(x);
+    kernel_->SetMouseY(y);
+  }
+  if (input_) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = dx;
+    motion.motion.yrel = dy;
+    input_->HandleEvent(motion);
+  }
+}
+
+void TDlg_Glendrix::InputDeviceEvent(const SDL_Event& event) {
+  if (input_) input_->HandleEvent(event);
 }
 
 }  // namespace glendrix

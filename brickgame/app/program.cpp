@@ -199,17 +199,26 @@ void HandleEvent(SdlHost& host, TDlg_Glendrix& form, const SDL_Event& e) {
       break;
     }
     case SDL_MOUSEMOTION:
-      if (form.Kernel() && form.Draw()) {
-        const gp::TPoint p = form.Draw()->Mapping().WindowToBack(gp::TPoint{e.motion.x, e.motion.y});
-        form.Kernel()->SetMouseX(p.x);
-        form.Kernel()->SetMouseY(p.y);
+      if (form.Draw()) {
+        // Where the pointer stands and how far it went, both in back-buffer pixels.
+        const auto& mapping = form.Draw()->Mapping();
+        const gp::TPoint p = mapping.WindowToBack(gp::TPoint{e.motion.x, e.motion.y});
+        const gp::TPoint before = mapping.WindowToBack(gp::TPoint{e.motion.x - e.motion.xrel, e.motion.y - e.motion.yrel});
+        form.PointerMoved(p.x, p.y, p.x - before.x, p.y - before.y);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
+      form.InputDeviceEvent(e);
       form.DXDrawGPMouseDown();
       break;
     case SDL_MOUSEBUTTONUP:
+      form.InputDeviceEvent(e);
       form.FormMouseUp();
+      break;
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+      form.InputDeviceEvent(e);
       break;
     default:
       break;
@@ -222,6 +231,8 @@ int RunGlendrix(const ProgramOptions& options) {
   if (!platform::CanReachDisplay("glendrix", platform::WindowToolkit::Sdl)) return 1;
   gp::SetCommandLine(options.arguments);
   platform::SetMessageBoxBackend(std::make_unique<platform::SdlMessageBox>());
+  // A joystick is optional: without the subsystem the game says it has none.
+  const bool joystick = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
   int code = 0;
   {
     SdlHost host;
@@ -269,6 +280,7 @@ int RunGlendrix(const ProgramOptions& options) {
     form.FormDestroy();
     host.SetForm(nullptr);
   }
+  if (joystick) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
   platform::SetMessageBoxBackend(nullptr);
   return code;
 }

@@ -181,6 +181,12 @@ void THudBuilder::BuildDescribed(const gp::TRecordInterfaceGame& record, std::ve
   }
 }
 
+namespace {
+// The texts of the built-in layout are drawn in the font the shipped HUD descriptions name (a
+// text widget without a font name draws nothing).
+constexpr const char* kBuiltInFont = "DejaVu Sans";
+}  // namespace
+
 void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
   gp::TGameVariables& v = kernel_.Variables().refs;
   for (const gp::THierarchyOfInterface& p : record.panels) {
@@ -199,19 +205,22 @@ void THudBuilder::BuildBuiltIn(const gp::TRecordInterfaceGame& record) {
       w->SetTxtFormat(format);
       w->SetOffset(offset);
       w->SetAlignment(alignment);
+      w->Font().SetName(kBuiltInFont);
       w->Font().SetSize(18);
     };
     switch (p.classId) {
       case 1: {
         dataText(v.fd_Level, 29, 122, 157, "Level %D", 1, gp::TGPAlignment::gaCenter);
+        // The name's box first: widgets draw in the order they were made.
+        place(new gp::TGPIcon(panel, v.fd_Difficulty, 2), 25, 50);
         auto* name = new gp::TGPText(panel, 1);
         place(name, 29, 55);
         name->SetPatternWidth(157);
         name->SetPatternHeight(40);
         name->SetAlignment(gp::TGPAlignment::gaCenter);
+        name->Font().SetName(kBuiltInFont);
         name->Font().SetSize(25);
         name->SetText(host_.PlayerName());
-        place(new gp::TGPIcon(panel, v.fd_Difficulty, 2), 25, 50);
         place(new gp::TGPIcon(panel, v.fd_Difficulty, 27), 25, 185);
         dataText(v.fd_Count, 50, 185, 130, "%D", 0, gp::TGPAlignment::gaRightJustify);
         place(new gp::TGPCountArray(panel, v.fd_Prizes, TGPFieldType::ftArray, 19), 30, 416);

@@ -26,8 +26,11 @@ void SdlInputDevice::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) mouseButton_[0] = e.type == SDL_MOUSEBUTTONDOWN;
-      if (e.button.button == SDL_BUTTON_RIGHT) mouseButton_[1] = e.type == SDL_MOUSEBUTTONDOWN;
+      for (int b = 0; b < 2; ++b) {
+        if (e.button.button != (b == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT)) continue;
+        mouseButton_[b] = e.type == SDL_MOUSEBUTTONDOWN;
+        if (mouseButton_[b]) mousePressed_[b] = true;
+      }
       break;
     case SDL_JOYAXISMOTION:
       if (e.jaxis.axis == 0) axisX_ = e.jaxis.value;
@@ -49,15 +52,17 @@ gp::TDXInputStates SdlInputDevice::Update(int& mouseDx, int& mouseDy) {
   if (keyboard_) {
     for (int state = 0; state < kInputStateCount; ++state)
       for (int32_t key : keys_[state])
-        if (KeyHeld(key)) s.set(static_cast<size_t>(state));
+        if (KeyHeld(key) || (key > 0 && key < 256 && pressed_[static_cast<size_t>(key)])) s.set(static_cast<size_t>(state));
   }
+  pressed_.reset();
   mouseDx = mouse_ ? dx_ : 0;
   mouseDy = mouse_ ? dy_ : 0;
   dx_ = dy_ = 0;
   if (mouse_) {
-    if (mouseButton_[0]) s.set(Button(1));
-    if (mouseButton_[1]) s.set(Button(2));
+    if (mouseButton_[0] || mousePressed_[0]) s.set(Button(1));
+    if (mouseButton_[1] || mousePressed_[1]) s.set(Button(2));
   }
+  mousePressed_[0] = mousePressed_[1] = false;
   if (joystick_ != nullptr) {
     if (axisX_ < -kAxisDeadZone) s.set(kStateLeft);
     if (axisX_ > kAxisDeadZone) s.set(kStateRight);
@@ -71,7 +76,7 @@ gp::TDXInputStates SdlInputDevice::Update(int& mouseDx, int& mouseDy) {
 
 void SdlInputDevice::SetMouseEnabled(bool on) {
   mouse_ = on;
-  if (!on) mouseButton_[0] = mouseButton_[1] = false;
+  if (!on) mouseButton_[0] = mouseButton_[1] = mousePressed_[0] = mousePressed_[1] = false;
 }
 
 bool SdlInputDevice::SetJoystickEnabled(bool on) {
@@ -90,7 +95,8 @@ bool SdlInputDevice::SetJoystickEnabled(bool on) {
 
 void SdlInputDevice::ReleaseAll() {
   held_.reset();
-  mouseButton_[0] = mouseButton_[1] = false;
+  pressed_.reset();
+  mouseButton_[0] = mouseButton_[1] = mousePressed_[0] = mousePressed_[1] = false;
   joyButtons_.reset();
   axisX_ = axisY_ = 0;
 }

@@ -39,19 +39,28 @@ class SdlInputDevice : public gp::IInputDevice {
   // A key the window reported by its virtual-key code (the form's key events).
   void KeyDown(int virtualKey) { SetKey(virtualKey, true); }
   void KeyUp(int virtualKey) { SetKey(virtualKey, false); }
+  // The key is neither held nor counted as pressed (a control took it).
+  void ForgetKey(int virtualKey) {
+    if (virtualKey > 0 && virtualKey < 256) held_[static_cast<size_t>(virtualKey)] = pressed_[static_cast<size_t>(virtualKey)] = false;
+  }
   // Forgets held keys and buttons (the window lost the focus).
   void ReleaseAll();
 
  private:
+  // A key pressed and released between two steps still counts as held for one step.
   void SetKey(int virtualKey, bool held) {
-    if (virtualKey > 0 && virtualKey < 256) held_[static_cast<size_t>(virtualKey)] = held;
+    if (virtualKey <= 0 || virtualKey >= 256) return;
+    held_[static_cast<size_t>(virtualKey)] = held;
+    if (held) pressed_[static_cast<size_t>(virtualKey)] = true;
   }
 
   bool keyboard_ = true;
   bool mouse_ = true;
   KeyAssignList keys_ = DefaultKeyAssignList();
   std::bitset<256> held_;
+  std::bitset<256> pressed_;  // went down since the last step
   bool mouseButton_[2] = {false, false};
+  bool mousePressed_[2] = {false, false};
   int dx_ = 0, dy_ = 0;
   SDL_Joystick* joystick_ = nullptr;
   int axisX_ = 0, axisY_ = 0;

@@ -7,6 +7,12 @@
 #include "brickgame/app/main_form.h"
 #include "brickgame/app/numbered_messages.h"
 #include "brickgame/tests/fake_host.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/edit.h"
+#include "engine/widgets/grid.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/world/mouse.h"
 #include "engine/behaviour/shared_behaviour.h"
 #include "engine/core/game_data.h"
 #include "engine/objects/class_groups.h"
@@ -470,6 +476,309 @@ TEST(MainFormGame, TheFirstLevelWaitsForTheLaunchAndTheBallFliesOff) {
   for (int i = 0; i < 20; ++i) tick();
   EXPECT_LT(ball->GetY(), y - 20);
   EXPECT_NE(ball->GetX(), x);
+}
+
+
+// The menus on the form, with the real archive and level sets: the logo runs out into the main
+// panel, and keys go in as the window gives them (FormKeyDown / FormKeyUp) one step apart.
+struct MenuFixture : Fixture {
+  gp::TGPKernel* kernel = nullptr;
+  // With an audio device that plays (the null device has no music).
+  explicit MenuFixture(bool withAudio = false) {
+    if (withAudio) {
+      host.audio = std::make_unique<platform::RecordingAudioDevice>();
+      fs::copy(std::string(GLENDRIX_RESOURCE_DIR) + "/MIDI", host.ProgramFolder() + "Resource/MIDI",
+               fs::copy_options::recursive);
+    }
+    for (const char* name : {"Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"})
+      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, host.ProgramFolder() + "Resource/" + name);
+    form->FormCreate();
+    form->FormShow();
+    kernel = form->Kernel();
+    for (int i = 0; i < 3000 && Active() != "MainPanel"; ++i) Tick();
+  }
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      host.clock.Advance(22);
+      kernel->Tick();
+    }
+  }
+  std::string Active() const {
+    return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string();
+  }
+  // A key pressed and released; the command acts on the release.
+  void Key(uint16_t vk) {
+    form->FormKeyDown(vk, 0);
+    Tick();
+    form->FormKeyUp(vk);
+    Tick(3);
+  }
+  template <class T>
+  T* Find(const std::string& panel, const std::string& name) const {
+    gp::TGPStructure* p = kernel->FindChild(panel);
+    return p != nullptr ? dynamic_cast<T*>(p->FindChild(name)) : nullptr;
+  }
+  // What a widget's mouse press runs.
+  void Press(const std::string& panel, const std::string& name) {
+    gp::TGPStructure* w = Find<gp::TGPStructure>(panel, name);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->OnGPMouseDown) << name;
+    w->OnGPMouseDown(w);
+    Tick(3);
+  }
+  int Variable(gp::TGPField* field) const { return gp::VariantToInt(gp::TryGetValue(field)); }
+};
+
+TEST(MainFormPanels, NewGameListsTheSetsTakesNameAndDifficultyAndStartsTheChosenSet) {
+  MenuFixture f;
+  ASSERT_EQ(f.Active(), "MainPanel");
+  f.Key(13);  // Enter on the main panel: "New game"
+  ASSERT_EQ(f.Active(), "NewGames");
+  auto* grid = f.Find<gp::TGPCustomGrid>("NewGames", "CG_ListSubject");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCell(0, 0), "Classic");
+  EXPECT_EQ(grid->GetCell(0, 1), "Training");
+  EXPECT_EQ(grid->GetCell(0, 2), "");
+  // The first set is chosen; its preview was written into the data folder.
+  EXPECT_TRUE(f.Find<gp::TGPButton>("NewGames", "TB_Start_NewGame")->Enabled());
+  EXPECT_TRUE(fs::exists(f.host.DataFolder() + "/Classic.BMP"));
+  EXPECT_EQ(f.Find<gp::TGPImage>("NewGames", "Im_PreViewSubject")->Paint(), "Classic");
+  // Training, then difficulty 3.
+  grid->SetCurrentCell({0, 1});
+  grid->OnGPClick(grid);
+  auto* hard = f.Find<gp::TGPCheckBox>("NewGames", "CB_Difficulty_3");
+  hard->SetChecked(true);
+  hard->OnGPClick(hard);
+  EXPECT_FALSE(f.Find<gp::TGPCheckBox>("NewGames", "CB_Difficulty_1")->Checked());
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Difficulty), 3);
+  // The name field takes its letters through the window's keys; Enter ends the name only.
+  auto* name = f.Find<gp::TGPEdit>("NewGames", "Ed_User_Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Text(), "Player");
+  f.kernel->SetFocusedControl(name);
+  name->SetEditing(true);
+  for (int i = 0; i < 6; ++i) f.Key(8);
+  for (uint16_t letter : {'K', 'I', 'M', '7'}) f.Key(letter);
+  f.Key(13);
+  EXPECT_EQ(f.Active(), "NewGames");
+  EXPECT_EQ(f.form->Game()->Session().gameRunning, false);
+  f.Key(13);
+  EXPECT_EQ(f.form->PlayerName(), "KIM7");
+  EXPECT_EQ(fs::path(f.form->Game()->Session().levelSetPath).filename(), "Training.lv");
+  EXPECT_TRUE(f.form->Game()->Session().gameRunning);
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Difficulty), 3);
+  EXPECT_EQ(f.form->Game()->Session().ballSpeed, f.form->Game()->Session().tuning.speedDifficulty[2][0] / 1.5);
+  // The level opens with its message over the game.
+  EXPECT_EQ(f.Active(), "MessageBox");
+  f.Key(13);
+  EXPECT_EQ(f.kernel->State(), gp::kStatePlay);
+}
+
+// Esc in play asks whether to leave; Cancel plays on, Ok ends the game on the main panel.
+TEST(MainFormPanels, EscInPlayAsksAndOkReturnsToTheMainMenu) {
+  MenuFixture f;
+  f.Key(13);
+  f.Key(13);
+  ASSERT_EQ(f.Active(), "MessageBox");
+  EXPECT_EQ(f.form->PlayerName(), "Player");  // the name field's default
+  f.Key(13);
+  ASSERT_EQ(f.kernel->State(), gp::kStatePlay);
+  f.Key(27);
+  ASSERT_EQ(f.Active(), "MessageBox");
+  f.Press("MessageBox", "Cancel_Message");
+  EXPECT_EQ(f.kernel->State(), gp::kStatePlay);
+  EXPECT_TRUE(f.form->Game()->Session().gameRunning);
+  f.Tick(30);  // the panel gate's 500 ms
+  f.Key(27);
+  ASSERT_EQ(f.Active(), "MessageBox");
+  f.Key(13);
+  EXPECT_EQ(f.Active(), "MainPanel");
+  EXPECT_FALSE(f.form->Game()->Session().gameRunning);
+  EXPECT_EQ(gp::KernelPaddle(f.kernel), nullptr);
+}
+
+// The options panel shows the keys and the devices, edits a key row, and its Ok stores the rows
+// into the input device and goes back to the main panel.
+TEST(MainFormPanels, OptionsShowAndEditTheKeysAndSwitchTheMusic) {
+  MenuFixture f(true);
+  f.Press("MainPanel", "BT_Options");
+  ASSERT_EQ(f.Active(), "OptionPanel");
+  auto* keys = f.Find<gp::TGPCustomGrid>("OptionPanel", "CG_KeyAssigns");
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(keys->GetCell(0, 2), gp::KeyCodeToName(37));  // left
+  EXPECT_EQ(keys->GetCell(0, 4), gp::KeyCodeToName(32));  // button 1
+  // The music box switches the player off.
+  auto* music = f.Find<gp::TGPCheckBox>("OptionPanel", "CB_cMIDI");
+  ASSERT_TRUE(music->Enabled());
+  ASSERT_TRUE(music->Checked());
+  music->SetChecked(false);
+  music->OnGPClick(music);
+  EXPECT_FALSE(f.kernel->Music()->Enabled());
+  // Row "left" gets A: the grid opens the row's edit, the key goes through the window.
+  f.form->PointerMoved(keys->GetScreenPos().x + 5, keys->GetScreenPos().y + 2 * keys->PatternHeight() + 5, 0, 0);
+  for (int click = 0; click < 2; ++click) {
+    f.Tick(2);
+    f.kernel->Mouse()->pendingClick = true;
+    f.Tick();
+    f.kernel->Mouse()->pendingClick = false;
+    f.Tick(30);  // the widgets' click interval
+  }
+  ASSERT_EQ(keys->EditedCell().row, 2);
+  ASSERT_TRUE(f.form->Options()->Grid().Editing());
+  f.Key('A');
+  EXPECT_FALSE(f.form->Options()->Grid().Editing());
+  EXPECT_EQ(keys->GetCell(0, 2), gp::KeyCodeToName('A'));
+  // Enter that ends a row's edit does not also close the panel.
+  for (int click = 0; click < 2; ++click) {
+    f.Tick(2);
+    f.kernel->Mouse()->pendingClick = true;
+    f.Tick();
+    f.kernel->Mouse()->pendingClick = false;
+    f.Tick(30);
+  }
+  ASSERT_TRUE(f.form->Options()->Grid().Editing());
+  f.Key(13);
+  EXPECT_FALSE(f.form->Options()->Grid().Editing());
+  EXPECT_EQ(f.Active(), "OptionPanel");
+  f.Press("OptionPanel", "TB_Start_Option");
+  EXPECT_EQ(f.Active(), "MainPanel");
+  EXPECT_EQ(f.form->Input()->Assignment()[2][0], 'A');
+  // Stored at exit in the data folder's copy, with the music off.
+  f.form->FormDestroy();
+  const auto stored = platform::ReadWholeFile(f.host.DataFolder() + "/KeyConfig.dat");
+  ASSERT_TRUE(stored);
+  const auto config = ParseKeyConfigFile(*stored);
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->keys[2][0], 'A');
+  EXPECT_FALSE(config->cfg.music);
+}
+
+// Help, credits, about and exit from the main panel.
+TEST(MainFormPanels, HelpCreditsAboutAndExit) {
+  MenuFixture f;
+  f.Press("MainPanel", "BT_Help");
+  ASSERT_EQ(f.Active(), "Help");
+  EXPECT_EQ(f.Find<gp::TGPCustomGrid>("Help", "CG_KeyHelp")->GetCell(0, 0), gp::KeyCodeToName(38));
+  EXPECT_EQ(f.Find<gp::TGPCustomGrid>("Help", "CG_ExpanKeyHelp")->GetCell(1, 1), gp::KeyCodeToName(112));  // F1
+  f.Tick(30);
+  f.Key(27);  // Esc goes back where the panel came from
+  ASSERT_EQ(f.Active(), "MainPanel");
+  f.Press("MainPanel", "BT_Credits");
+  ASSERT_EQ(f.Active(), "Credits");
+  EXPECT_EQ(f.Find<gp::TGPLabel>("Credits", "L_Version_PRG")->Text(), "Version " + f.form->Version().productVersion);
+  f.Press("Credits", "TB_Credits_Cancel");
+  ASSERT_EQ(f.Active(), "MainPanel");
+  f.Press("MainPanel", "BT_About");
+  EXPECT_EQ(f.Calls("modal ").size(), 1u);
+  EXPECT_FALSE(f.host.terminated);
+  f.host.modalResult = kResultCancel;
+  f.Press("MainPanel", "BT_Exit");
+  EXPECT_FALSE(f.host.terminated);
+  f.host.modalResult = kResultOk;
+  f.Press("MainPanel", "BT_Exit");
+  EXPECT_TRUE(f.host.terminated);
+}
+
+// A saved slot shows on the load panel and starts its set at its level; a slot whose set is
+// gone says so and stays.
+TEST(MainFormPanels, LoadGameStartsASavedSlotAtItsLevel) {
+  MenuFixture f;
+  PlayerRecord saved;
+  saved.used = true;
+  saved.playerName = "ROSA";
+  saved.subjectFile = "Classic.lv";
+  saved.subjectName = "Classic";
+  saved.difficulty = 2;
+  saved.level = 2;
+  saved.lives = 4;
+  saved.score = 1234;
+  ASSERT_TRUE(f.form->Saves()->Write(1, saved, ""));
+  saved.subjectFile = "Gone.lv";
+  ASSERT_TRUE(f.form->Saves()->Write(2, saved, ""));
+  f.Press("MainPanel", "BT_LoadGames");
+  ASSERT_EQ(f.Active(), "Load_Games");
+  EXPECT_EQ(f.Find<gp::TGPLabel>("Load_Games", "Lb_Load_1")->Text(), "ROSA");
+  EXPECT_EQ(f.Find<gp::TGPLabel>("Load_Games", "Lb_Load_3")->Text(), "");
+  auto* second = f.Find<gp::TGPImage>("Load_Games", "Im_Load_2");
+  second->OnGPClick(second);
+  EXPECT_EQ(f.Calls("modal ").size(), 1u);
+  EXPECT_EQ(f.Active(), "Load_Games");
+  auto* first = f.Find<gp::TGPImage>("Load_Games", "Im_Load_1");
+  first->OnGPClick(first);
+  f.Tick(3);
+  EXPECT_TRUE(f.form->Game()->Session().gameRunning);
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Level), 1);
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Difficulty), 2);
+  EXPECT_EQ(f.form->PlayerName(), "ROSA");
+}
+
+// In play: the paddle follows the mouse while mouse control is on; a quick tap on a button
+// (pressed and released between two steps) still reaches it; F7 takes a screen shot.
+TEST(MainFormPanels, MouseControlQuickTapsAndScreenShots) {
+  MenuFixture f;
+  // A tap on "New game" released before the next step.
+  auto* newGame = f.Find<gp::TGPButton>("MainPanel", "BT_NewGames");
+  const gp::TPoint p = newGame->GetScreenPos();
+  f.form->PointerMoved(p.x + 20, p.y + 10, 0, 0);
+  f.form->DXDrawGPMouseDown();
+  f.form->FormMouseUp();
+  f.Tick(3);
+  ASSERT_EQ(f.Active(), "NewGames");
+  f.Key(13);
+  f.Key(13);
+  f.Tick(40);
+  ASSERT_EQ(f.kernel->State(), gp::kStatePlay);
+  gp::TGPObject* paddle = gp::KernelPaddle(f.kernel);
+  ASSERT_NE(paddle, nullptr);
+  ASSERT_TRUE(f.form->Devices().mouseControl);
+  const int x = paddle->GetX();
+  for (int i = 0; i < 10; ++i) {
+    f.form->PointerMoved(300 - 4 * i, 300, -4, 0);
+    f.Tick();
+  }
+  EXPECT_LT(paddle->GetX(), x - 10);
+  f.Key(118);  // F7
+  std::vector<fs::path> shots;
+  for (const auto& e : fs::directory_iterator(f.host.DataFolder() + "/PRNSCR")) shots.push_back(e.path());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].extension(), ".bmp");
+}
+
+// Shift held in play charges the special gauge (fd_Count_1); at its top the paddle fires the
+// special weapon once and the gauge starts again.
+TEST(MainFormPanels, TheSpecialWeaponFiresWhenTheGaugeIsFull) {
+  MenuFixture f(true);
+  f.Key(13);
+  f.Key(13);
+  f.Key(13);
+  ASSERT_EQ(f.kernel->State(), gp::kStatePlay);
+  f.Tick(200);  // as long as a weapon waits between two volleys
+  const int maximum = f.form->Game()->Session().level.gaugeMax;
+  gp::TrySetValue(f.kernel->Variables().refs.fd_Count_1, gp::TVariant(int32_t{maximum - 3}));
+  gp::BehaviourState().ballReturned = true;  // charging allowed
+  gp::TGPStructure* ownWeapon = gp::KernelPaddle(f.kernel)->Weapon();
+  f.form->FormKeyDown(16, 0);
+  f.Tick(3);
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Count_1), maximum);
+  EXPECT_EQ(f.form->Game()->Session().stats.specialShotsThisLevel, 0);
+  f.Tick();
+  f.form->FormKeyUp(16);
+  EXPECT_EQ(f.form->Game()->Session().stats.specialShotsThisLevel, 1);
+  EXPECT_EQ(f.Variable(f.kernel->Variables().refs.fd_Count_1), 0);
+  // Its rockets (class 10) are in play.
+  int rockets = 0;
+  for (gp::INation* n : f.kernel->Nations().Raw()) {
+    if (auto* nation = dynamic_cast<gp::TGPNation*>(n)) {
+      for (gp::TGPObject* o : nation->Objects().Raw()) rockets += o != nullptr && o->ClassId() == 10;
+    }
+  }
+  EXPECT_GT(rockets, 0);
+  f.Tick(50);  // the shot flies; the paddle keeps its own weapon
+  gp::TGPObject* paddle = gp::KernelPaddle(f.kernel);
+  ASSERT_NE(paddle, nullptr);
+  EXPECT_EQ(paddle->Weapon(), ownWeapon);
+  EXPECT_FALSE(fs::exists(f.host.DataFolder() + "/Exception.Log"))
+      << platform::ReadWholeFile(f.host.DataFolder() + "/Exception.Log").value_or("");
 }
 
 }  // namespace

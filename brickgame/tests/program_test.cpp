@@ -19,6 +19,7 @@
 #include "engine/draw/dx_form.h"
 #include "brickgame/app/program.h"
 #include "brickgame/input/key_config.h"
+#include "engine/core/game_data.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "temp_folder.h"
@@ -29,13 +30,20 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A program folder with the game's archive, and data and settings folders of its own.
+// A program folder laid out as the build lays out the game's (its archive, its music and, when
+// asked, the level sets), and data and settings folders of its own.
 struct ProgramFolders {
   TempFolder dir;
-  explicit ProgramFolders(bool withArchive = true) {
+  explicit ProgramFolders(bool withArchive = true, bool withLevelSets = false) {
     fs::create_directories(dir / "program/Resource");
+    const std::string built = GLENDRIX_RESOURCE_DIR;
     if (withArchive) {
-      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/Glendrix.gpr", dir / "program/Resource/Glendrix.gpr");
+      fs::copy_file(built + "/Glendrix.gpr", dir / "program/Resource/Glendrix.gpr");
+      fs::copy(built + "/MIDI", dir / "program/Resource/MIDI", fs::copy_options::recursive);
+    }
+    if (withLevelSets) {
+      for (const char* name : {"Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"})
+        fs::copy_file(built + "/" + name, fs::path(dir / "program/Resource") / name);
     }
     setenv("GAMES_PROGRAM_DIR", (dir / "program").c_str(), 1);
     setenv("GAMES_DATA_DIR", (dir / "data").c_str(), 1);
@@ -117,6 +125,146 @@ TEST(GlendrixProgram, StartsToTheLogoAndShutsDownCleanlyOnF12) {
   ASSERT_TRUE(config);
   EXPECT_FALSE(config->failed);
   EXPECT_EQ(config->keys, glendrix::DefaultKeyAssignList());
+}
+
+void PushMouse(uint32_t type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+// A player's way from the logo through the main menu's "New game" into the first level of the
+// real "Classic" set, with keys and the mouse pushed as SDL events: any key ends the logo, Enter
+// opens "New game", a click on the name field and letters type a name, Enter ends the name (and
+// does not start the game), Enter starts it, Enter answers the level's opening message, Space
+// launches the ball, and Left keeps the paddle away from it until a life is lost.
+TEST(GlendrixProgram, APlayerStartsANewGameFromTheMenuAndLosesALife) {
+  ProgramFolders folders(true, true);
+  enum Phase { kLogo, kMenu, kNewGame, kName, kEndName, kStart, kOpening, kLaunch, kPlay, kDone };
+  Phase phase = kLogo;
+  std::vector<std::string> seen;
+  std::vector<std::pair<Clock::time_point, SDL_Event>> later;  // events pushed after a while
+  auto at = [&](int ms, SDL_Event e) { later.push_back({Clock::now() + std::chrono::milliseconds(ms), e}); };
+  auto key = [&](SDL_Keycode k, int downAfter = 0, int upAfter = 120) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.state = SDL_PRESSED;
+    at(downAfter, e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    at(downAfter + upAfter, e);
+  };
+  int livesAtStart = -1, livesNow = -1;
+  std::string playerName, levelSet;
+  Clock::time_point start = Clock::now(), phaseStart = start;
+  auto next = [&](Phase p) {
+    phase = p;
+    phaseStart = Clock::now();
+  };
+  ProgramOptions options;
+  options.onLoopPass = [&](TDlg_Glendrix& form) {
+    const auto now = Clock::now();
+    for (auto it = later.begin(); it != later.end();) {
+      if (it->first <= now) {
+        SDL_PushEvent(&it->second);
+        it = later.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    if (now - start > std::chrono::seconds(90)) {
+      form.Close();
+      return;
+    }
+    gp::TGPKernel* kernel = form.Kernel();
+    if (kernel == nullptr || !later.empty() || now - phaseStart < std::chrono::milliseconds(300)) return;
+    const std::string active = kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string();
+    if (seen.empty() || seen.back() != active) seen.push_back(active);
+    auto lives = [&] { return gp::VariantToInt(gp::TryGetValue(kernel->Variables().refs.fd_Life)); };
+    switch (phase) {
+      case kLogo:
+        if (active == "Logo") key(SDLK_SPACE), next(kMenu);
+        break;
+      case kMenu:
+        if (active == "MainPanel") key(SDLK_RETURN), next(kNewGame);
+        break;
+      case kNewGame:
+        if (active == "NewGames") {
+          // The name field stands at (64, 160), 232 x 30.
+          PushMouse(SDL_MOUSEMOTION, 180, 175);
+          SDL_Event e{};
+          e.type = SDL_MOUSEBUTTONDOWN;
+          e.button.button = SDL_BUTTON_LEFT;
+          e.button.x = 180;
+          e.button.y = 175;
+          at(100, e);
+          e.type = SDL_MOUSEBUTTONUP;
+          at(250, e);
+          next(kName);
+        }
+        break;
+      case kName:
+        for (int i = 0; i < 20; ++i) key(SDLK_BACKSPACE, i * 60, 30);
+        key(SDLK_z, 1300, 30);
+        key(SDLK_o, 1400, 30);
+        key(SDLK_e, 1500, 30);
+        key(SDLK_RETURN, 1700);  // ends the name only
+        next(kEndName);
+        break;
+      case kEndName:
+        if (active == "NewGames") key(SDLK_RETURN), next(kStart);
+        else next(kDone);
+        break;
+      case kStart:
+        if (active == "MessageBox") {
+          playerName = form.PlayerName();
+          levelSet = form.Game()->Session().levelSetPath;
+          livesAtStart = lives();
+          key(SDLK_RETURN);
+          next(kOpening);
+        }
+        break;
+      case kOpening:
+        if (kernel->State() == gp::kStatePlay) key(SDLK_SPACE), next(kLaunch);
+        break;
+      case kLaunch: {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_LEFT;
+        SDL_PushEvent(&e);
+        next(kPlay);
+        break;
+      }
+      case kPlay:
+        livesNow = lives();
+        if (livesNow < livesAtStart) {
+          PushKey(SDL_KEYUP, SDLK_LEFT);
+          next(kDone);
+        }
+        break;
+      case kDone:
+        form.Close();
+        break;
+    }
+  };
+  EXPECT_EQ(RunGlendrix(options), 0);
+  EXPECT_EQ(phase, kDone) << "panels seen: " << ::testing::PrintToString(seen);
+  EXPECT_EQ(playerName, "ZOE");
+  EXPECT_EQ(fs::path(levelSet).filename(), "Classic.lv");
+  EXPECT_GT(livesAtStart, 0);
+  EXPECT_EQ(livesNow, livesAtStart - 1);
+  EXPECT_FALSE(fs::exists(folders.dir / "data/Exception.Log"))
+      << platform::ReadWholeFile(folders.dir / "data/Exception.Log").value_or("");
 }
 
 TEST(GlendrixProgram, TheQuitQuestionIsAnsweredInsideTheGameWindow) {

@@ -43,6 +43,7 @@ TPictureCollectionItem* TDXRegisterAnimate::GetImagePicture(TWidgetPicture& imag
     source.archive = nullptr;
     source.archiveRef = {};
     source.folder = Folders().resource;
+    if (!WrittenFolder().empty() && ResourceFilePath(WrittenFolder(), key, ".BMP")) source.folder = WrittenFolder();
   }
   source.transparent = image.transparent;
   source.transparentColor = image.transparentColor;

@@ -57,6 +57,20 @@ std::string WeaponClassName(int weaponClass) { return Pick(kWeaponClassNames, we
 const ResourceFolders& Folders() { return FolderState(); }
 void SetResourceFolders(const std::string& programFolder) { FolderState() = Compute(programFolder); }
 
+namespace {
+std::string& WrittenFolderState() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+const std::string& WrittenFolder() { return WrittenFolderState(); }
+void SetWrittenFolder(const std::string& folder) {
+  std::string f = folder;
+  if (!f.empty() && f.back() != '/') f += '/';
+  WrittenFolderState() = f;
+}
+
 std::optional<std::string> ResourceFilePath(const std::string& folder, const std::string& name,
                                             const std::string& extension) {
   std::string component = TextToUtf8(name + extension);

@@ -51,6 +51,10 @@ struct ResourceFolders {
 };
 const ResourceFolders& Folders();
 void SetResourceFolders(const std::string& programFolder);
+// The folder the game writes its files to (previews, saved-game pictures), where file images are
+// looked up before the resource folder; empty: none.
+const std::string& WrittenFolder();
+void SetWrittenFolder(const std::string& folder);
 
 // A file `name` + `extension` inside `folder` (one of the folders above), where name comes from
 // data in the archive's code page: converted to UTF-8, accepted only as one safe component and

@@ -103,6 +103,32 @@ TEST(KernelInput, CommandKeysActOnReleaseOnlyWhenAlone) {
   }
 }
 
+// A key or button pressed and released between two steps (a quick tap) still counts once.
+TEST(KernelInput, ATapBetweenTwoStepsCountsOnce) {
+  FakeHost host;
+  KernelInput input(host);
+  input.SetMouseControl(false);
+  host.Key(SDLK_p, true);
+  host.Key(SDLK_p, false);
+  EXPECT_EQ(host.Step(input), Log{});
+  EXPECT_EQ(host.Step(input), Log{"pause"});
+  EXPECT_EQ(host.Step(input), Log{});
+  SDL_Event click{};
+  click.button.button = SDL_BUTTON_LEFT;
+  click.type = SDL_MOUSEBUTTONDOWN;
+  host.device.HandleEvent(click);
+  click.type = SDL_MOUSEBUTTONUP;
+  host.device.HandleEvent(click);
+  EXPECT_EQ(host.Step(input), Log{"fire"});
+  EXPECT_EQ(host.Step(input), Log{});
+  // A key a control took is neither held nor tapped.
+  host.Key(SDLK_p, true);
+  host.device.ForgetKey('P');
+  EXPECT_EQ(host.Step(input), Log{});
+  host.Key(SDLK_p, false);
+  EXPECT_EQ(host.Step(input), Log{});
+}
+
 TEST(KernelInput, ArrowsAndShiftSteerThePaddle) {
   FakeHost host;
   KernelInput input(host);
