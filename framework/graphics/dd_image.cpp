@@ -1,5 +1,8 @@
 #include "framework/graphics/dd_image.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -49,6 +52,13 @@ void FillRow(T* row, int n, const Plot& plot) {
 
 template <typename T, typename Plot>
 void FillLoop(LockedSurface& s, const Rect& r, const Plot& plot) {
+  // Whole rows without padding between them are one span.
+  const int pitch = s.Get().Pitch();
+  if (r.x == 0 && static_cast<size_t>(r.width) * sizeof(T) == static_cast<size_t>(pitch) &&
+      int64_t{r.width} * r.height <= INT32_MAX) {
+    FillRow(SurfaceRow<T>(s.Pixels(), pitch, r.y), r.width * r.height, plot);
+    return;
+  }
   for (int y = r.y; y < r.y + r.height; ++y) FillRow(SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), y) + r.x, r.width, plot);
 }
 
@@ -102,54 +112,55 @@ void Line(LockedSurface& s, double x1, double y1, double x2, double y2, MakePlot
                [&](auto ch, auto pixel) { LineLoop<decltype(pixel)>(s, x1, y1, x2, y2, make(ch)); });
 }
 
-// Copies display-format values onto a row: whole values at 32 bits (the top byte of a 32-bit
-// surface pixel carries nothing), the low 16 bits at 16.
-inline void CopyValues(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-  std::memcpy(d, s, sizeof(uint32_t) * n);
-}
-inline void CopyValues(uint16_t* __restrict d, const uint32_t* __restrict s, int n) {
-  for (int i = 0; i < n; ++i) d[i] = static_cast<uint16_t>(s[i]);
-}
+// Sources at most this wide are blended whole, row after row in one kernel call.
+constexpr int kNarrowBlit = 16;
 
-// Transparent runs at least this long are stepped over; shorter ones are blended with the pixels
-// around them, which leaves the destination as it was and keeps the loops free of branches.
-constexpr int kSkipRun = 8;
-// Rows up to this width are blended whole: walking their runs costs more than it saves.
-constexpr int kWholeRow = 64;
-
-// The software blit of display-format values through their alpha runs (translucent sources and
-// tinted draws): long transparent runs are skipped, long opaque runs of an untinted draw copied, and
-// everything else blended span by span.
+// The software blit of display-format values (translucent sources and tinted draws), span by span
+// through the blend kernels, which copy opaque blocks and step over empty ones themselves. With the
+// source's alpha layout, the transparent ends of each row and its long transparent gaps are left out.
 template <typename T, typename Ch>
-void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const uint8_t* runs, int sourceWidth,
+void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const AlphaLayout* layout, int sourceWidth,
               const ClippedBlit& c, const Color& color) {
   const bool untinted = color == Color::White;
   const Tint t(color);
+  uint8_t* const pixels = s.Pixels();
+  const int pitch = s.Get().Pitch();
+  // Without a layout, or for pictures so narrow (glyphs) that leaving out their ends saves nothing,
+  // the rectangle goes to the kernels in one call.
+  if (!layout || c.source.width <= kNarrowBlit) {
+    T* d = SurfaceRow<T>(pixels, pitch, c.y) + c.x;
+    const uint32_t* sv = values + static_cast<size_t>(c.source.y) * sourceWidth + c.source.x;
+    const ptrdiff_t stride = pitch / static_cast<int>(sizeof(T));
+    if (untinted)
+      BlendRows(d, stride, sv, sourceWidth, c.source.width, c.source.height, ch);
+    else
+      TintRows(d, stride, sv, sourceWidth, c.source.width, c.source.height, ch, t);
+    return;
+  }
   for (int row = 0; row < c.source.height; ++row) {
-    const size_t start = static_cast<size_t>(c.source.y + row) * sourceWidth + c.source.x;
-    const uint32_t* sv = values + start;
-    const uint8_t* run = runs ? runs + start : nullptr;
-    T* d = SurfaceRow<T>(s.Pixels(), s.Get().Pitch(), c.y + row) + c.x;
-    const int n = c.source.width;
-    int spanStart = 0;
-    auto flush = [&](int end) {
-      if (end <= spanStart) return;
+    const int y = c.source.y + row;
+    const uint32_t* sv = values + static_cast<size_t>(y) * sourceWidth;
+    T* d = SurfaceRow<T>(pixels, pitch, c.y + row) + (c.x - c.source.x);
+    // Columns of the source row; d and sv are indexed alike.
+    auto blend = [&](int from, int to) {
+      if (to <= from) return;
       if (untinted)
-        BlendSpan(d + spanStart, sv + spanStart, end - spanStart, ch);
+        BlendSpan(d + from, sv + from, to - from, ch);
       else
-        TintSpan(d + spanStart, sv + spanStart, end - spanStart, ch, t);
+        TintSpan(d + from, sv + from, to - from, ch, t);
     };
-    for (int i = 0; runs && i < n && n > kWholeRow;) {
-      const int m = std::min<int>(run[i], n - i);
-      const uint32_t a = sv[i] >> 24;
-      if (m >= kSkipRun && (a == 0 || (a == 255 && untinted))) {
-        flush(i);
-        if (a == 255) CopyValues(d + i, sv + i, m);
-        spanStart = i + m;
-      }
-      i += m;
+    int left = c.source.x;
+    const int right = c.source.x + c.source.width;
+    const AlphaLayout::Row& r = layout->rows[static_cast<size_t>(y)];
+    left = std::max(left, r.begin);
+    const int end = std::min(right, r.end);
+    for (int g = r.firstGap; g < r.firstGap + r.gapCount && left < end; ++g) {
+      const AlphaLayout::Gap& gap = layout->gaps[static_cast<size_t>(g)];
+      if (gap.end <= left) continue;
+      blend(left, std::min(gap.begin, end));
+      left = std::max(left, gap.end);
     }
-    flush(n);
+    blend(left, end);
   }
 }
 
@@ -164,6 +175,12 @@ void BlitValues(LockedSurface& s, const uint32_t* values, int sourceWidth, const
       if (!skipTransparent || (sv[i] >> 24)) d[i] = static_cast<T>(sv[i] & colorMask);
   }
 }
+
+// Black runs at least this long are stepped over by the additive blit; shorter ones are added with
+// the pixels around them, which leaves the destination as it was and keeps the loops free of branches.
+constexpr int kSkipRun = 8;
+// Rows up to this width are added whole: walking their runs costs more than it saves.
+constexpr int kWholeRow = 64;
 
 // Saturating addition of display-format values; long black runs are skipped.
 template <typename T, typename Ch>
@@ -359,7 +376,7 @@ void DDImage::CompositeScaled(Image& image, const Rect& dest, const DoubleRect& 
     MemoryImage::CompositeScaled(image, dest, source, color, mode);
     return;
   }
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (!src || dest.IsEmpty()) return;
   const std::vector<uint32_t> block =
       ResampleArea(src->GetPixelBuffer(), src->GetWidth(), src->GetHeight(), source, dest.width, dest.height);
@@ -411,7 +428,7 @@ bool DDImage::DrawLineAdditive(double x1, double y1, double x2, double y2, const
 }
 
 bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, const Color& color) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (!src) return false;
   src->ScanTransparency();
   Surface* target = GetSurface();
@@ -423,15 +440,15 @@ bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, cons
   if (src->HasTranslucency() || color.alpha < 255) {
     const uint32_t* values = src->GetDisplayFormatPixels(f);
     // A picture remade every frame is blended row by row: the kernels step over its empty blocks.
-    const uint8_t* runs = src->IsRemadeEveryFrame() ? nullptr : src->GetAlphaRuns();
+    const AlphaLayout* layout = src->IsRemadeEveryFrame() ? nullptr : src->GetAlphaLayout();
     LockedSurface s(target);
-    if (!s || !values || (!runs && !src->IsRemadeEveryFrame())) return false;
+    if (!s || !values || (!layout && !src->IsRemadeEveryFrame())) return false;
     WithChannels(f, [&](auto ch, auto pixel) {
-      BlitRuns<decltype(pixel)>(s, ch, values, runs, src->GetWidth(), *clip, color);
+      BlitRuns<decltype(pixel)>(s, ch, values, layout, src->GetWidth(), *clip, color);
     });
     return true;
   }
-  if (auto* dd = dynamic_cast<DDImage*>(src); dd && dd != this) {
+  if (auto* dd = src->AsDDImage(); dd && dd != this) {
     if (Surface* from = dd->GetSurface())
       return target->Blit(*from, clip->source, clip->x, clip->y, dd->HasTransparency());
   }
@@ -446,7 +463,7 @@ bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, cons
 }
 
 bool DDImage::BlitAdditive(Image& image, int x, int y, const Rect& source, const Color& color) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (!src) return false;
   Surface* target = GetSurface();
   if (!target) return false;

@@ -20,6 +20,7 @@ class DDImage : public MemoryImage {
   DDImage(const DDImage&) = delete;
   ~DDImage() override;
 
+  DDImage* AsDDImage() override { return this; }
   void FillRect(const Rect& rect, const Color& color, int mode) override;
   void DrawLine(double x1, double y1, double x2, double y2, const Color& color, int mode) override;
   void CompositeFrom(Image& image, int x, int y, const Rect& source, const Color& color, int mode) override;

@@ -9,6 +9,7 @@
 namespace Vexa {
 
 class Graphics;
+class MemoryImage;
 
 class Image {
  public:
@@ -31,6 +32,10 @@ class Image {
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
   Rect Bounds() const { return Rect(0, 0, width_, height_); }
+
+  // This image as a memory image, or null: the blits' test of their source, cheaper than a
+  // dynamic_cast on every draw.
+  virtual MemoryImage* AsMemoryImage() { return nullptr; }
 
   // A drawing context onto this image, clipped to the whole image.
   std::unique_ptr<Graphics> CreateGraphics();

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "framework/graphics/blit_clip.h"
-#include "framework/graphics/display_converter.h"
+#include "framework/graphics/span_kernels.h"
 #include "framework/graphics/image_registry.h"
 #include "framework/graphics/pixel_blend.h"
 #include "framework/graphics/resample.h"
@@ -36,6 +36,7 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       displayPixels_(other.HasDisplayFormatCache() ? CopyBuffer(other.displayPixels_, other.PixelCount()) : nullptr),
       displayFormat_(other.displayFormat_),
       alphaRuns_(CopyBuffer(other.alphaRuns_, other.PixelCount())),
+      alphaLayout_(other.alphaLayout_ ? std::make_unique<AlphaLayout>(*other.alphaLayout_) : nullptr),
       nativeRuns_(CopyBuffer(other.nativeRuns_, other.PixelCount())),
       nativeFormat_(other.nativeFormat_),
       scanNeeded_(other.scanNeeded_),
@@ -57,12 +58,15 @@ void MemoryImage::Resize(int width, int height) {
 void MemoryImage::DropSoftwareCaches() {
   displayPixels_.reset();
   alphaRuns_.reset();
+  alphaLayout_.reset();
   nativeRuns_.reset();
-  displayDropRequested_.store(false);
+  // Read first: this runs after every draw onto the screen, and a plain load costs far less than a store.
+  if (displayDropRequested_.load(std::memory_order_relaxed)) displayDropRequested_.store(false);
 }
 
 void MemoryImage::HonourDisplayDrop() {
-  if (displayDropRequested_.exchange(false)) displayPixels_.reset();
+  if (displayDropRequested_.load(std::memory_order_relaxed) && displayDropRequested_.exchange(false))
+    displayPixels_.reset();
 }
 
 void MemoryImage::InvalidateCaches() {
@@ -134,18 +138,23 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
   if (!p) return nullptr;
   const size_t n = PixelCount();
   auto out = std::make_unique<uint32_t[]>(n);
-  const DisplayConverter convert(format);
-  for (size_t i = 0; i < n; ++i) out[i] = convert(p[i]);
+  // By rows, so that every count fits the span's int.
+  for (int y = 0; y < height_; ++y)
+    ToDisplaySpan(out.get() + static_cast<size_t>(y) * width_, p + static_cast<size_t>(y) * width_, width_, format);
   displayPixels_ = std::move(out);
   displayFormat_ = format;
   return displayPixels_.get();
 }
 
 uint32_t* MemoryImage::BeginDisplayFormatWrite(const PixelFormat& format) {
+  // The last frame's buffer is written over: it has the image's size, and remaking it would cost a
+  // large allocation and its zeroing every frame.
+  std::unique_ptr<uint32_t[]> kept = remadeEveryFrame_ && !displayDropRequested_.load() ? std::move(displayPixels_)
+                                                                                       : nullptr;
   DropSoftwareCaches();
   GetPixelBuffer();
   if (PixelCount() == 0) return nullptr;
-  displayPixels_ = std::make_unique<uint32_t[]>(PixelCount());
+  displayPixels_ = kept ? std::move(kept) : std::make_unique<uint32_t[]>(PixelCount());
   displayFormat_ = format;
   remadeEveryFrame_ = true;
   return displayPixels_.get();
@@ -159,7 +168,33 @@ const uint8_t* MemoryImage::GetAlphaRuns() {
     const uint32_t a = p[i] >> 24;
     return a == 0 ? 0 : a == 255 ? 1 : 2;
   });
+  auto layout = std::make_unique<AlphaLayout>();
+  layout->rows.resize(static_cast<size_t>(height_));
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = p + static_cast<size_t>(y) * width_;
+    const uint8_t* run = alphaRuns_.get() + static_cast<size_t>(y) * width_;
+    int begin = 0, end = width_;
+    while (begin < end && (row[begin] >> 24) == 0) ++begin;
+    while (end > begin && (row[end - 1] >> 24) == 0) --end;
+    AlphaLayout::Row& r = layout->rows[static_cast<size_t>(y)];
+    r = {begin, end, static_cast<int>(layout->gaps.size()), 0};
+    // Runs of one class are at most 255 long in the run bytes: neighbouring transparent runs join.
+    for (int i = begin; i < end;) {
+      int gapEnd = i;
+      while (gapEnd < end && (row[gapEnd] >> 24) == 0) gapEnd += run[gapEnd];
+      if (gapEnd - i >= AlphaLayout::kMinGap) {
+        layout->gaps.push_back({i, gapEnd});
+        ++r.gapCount;
+      }
+      i = gapEnd == i ? i + run[i] : gapEnd;
+    }
+  }
+  alphaLayout_ = std::move(layout);
   return alphaRuns_.get();
+}
+
+const AlphaLayout* MemoryImage::GetAlphaLayout() {
+  return GetAlphaRuns() ? alphaLayout_.get() : nullptr;
 }
 
 const uint8_t* MemoryImage::GetNativeRuns(const PixelFormat& format) {
@@ -183,7 +218,7 @@ void MemoryImage::FillRect(const Rect& rect, const Color& color, int) {
 }
 
 void MemoryImage::CompositeFrom(Image& image, int x, int y, const Rect& source, const Color& color, int) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   const auto clip = src ? ClipBlit(width_, height_, src->width_, src->height_, x, y, source) : std::nullopt;
   const uint32_t* sp = clip ? src->GetPixelBuffer() : nullptr;
   uint32_t* dp = sp ? GetPixelBuffer() : nullptr;
@@ -206,7 +241,7 @@ void MemoryImage::CompositeFrom(Image& image, int x, int y, const Rect& source, 
 }
 
 void MemoryImage::CompositeScaled(Image& image, const Rect& dest, const DoubleRect& source, const Color&, int) {
-  auto* src = dynamic_cast<MemoryImage*>(&image);
+  auto* src = image.AsMemoryImage();
   if (src && !dest.IsEmpty()) {
     const std::vector<uint32_t> block =
         ResampleArea(src->GetPixelBuffer(), src->width_, src->height_, source, dest.width, dest.height);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/graphics/blend_mode.h"
 #include "framework/graphics/image.h"
@@ -14,7 +15,25 @@
 
 namespace Vexa {
 
+class DDImage;
 class MemoryImageRegistry;
+
+// Where an image's rows can be left out when it is drawn: for each row the columns begin .. end - 1
+// that hold every pixel with an alpha above 0 (begin == end for a row without any), and the long runs
+// of transparent pixels between them, gaps[firstGap] onwards, gapCount of them, left to right.
+struct AlphaLayout {
+  // Transparent runs shorter than this are drawn with the pixels around them: stepping over them
+  // would cost more in ragged span ends than their blending does.
+  static constexpr int kMinGap = 64;
+  struct Row {
+    int begin, end, firstGap, gapCount;
+  };
+  struct Gap {
+    int begin, end;
+  };
+  std::vector<Row> rows;
+  std::vector<Gap> gaps;
+};
 
 // Larger images are refused (they stay empty): no picture of the games comes near it.
 inline constexpr int64_t kMaxImagePixels = int64_t{1} << 26;
@@ -27,6 +46,10 @@ class MemoryImage : public Image {
   MemoryImage(const MemoryImage& other);
   ~MemoryImage() override;
 
+  MemoryImage* AsMemoryImage() override { return this; }
+  // This image as a DDImage, or null.
+  virtual DDImage* AsDDImage() { return nullptr; }
+
   void FillRect(const Rect& rect, const Color& color, int mode) override;
   void CompositeFrom(Image& image, int x, int y, const Rect& source, const Color& color, int mode) override;
   void CompositeScaled(Image& image, const Rect& dest, const DoubleRect& source, const Color& color,
@@ -38,12 +61,15 @@ class MemoryImage : public Image {
   // Width x height bytes: how many pixels of the same class (transparent, opaque, translucent)
   // follow from each pixel to the end of its run, itself included, at most 255.
   virtual const uint8_t* GetAlphaRuns();
+  // Made and dropped with the alpha runs.
+  const AlphaLayout* GetAlphaLayout();
   // The same over the display-format pixels with the classes black and non-black.
   virtual const uint8_t* GetNativeRuns(const PixelFormat& format);
   virtual void InvalidateCaches();
   // For pictures remade every frame: the caller writes the pixels (GetPixelBuffer) and their display
   // values for `format` (DisplayConverter) together, so that nothing is converted again. Begin drops
-  // the caches and hands out the zeroed display-format buffer (null for an empty image). Such a picture
+  // the other caches and hands out the display-format buffer (null for an empty image): zeroed when
+  // new, the last frame's values when the picture was remade before, so the caller writes every value. Such a picture
   // is drawn without alpha runs (building them would cost more than they save in one frame), until its
   // pixels change by other means.
   uint32_t* BeginDisplayFormatWrite(const PixelFormat& format);
@@ -87,6 +113,7 @@ class MemoryImage : public Image {
   std::unique_ptr<uint32_t[]> displayPixels_;
   PixelFormat displayFormat_;
   std::unique_ptr<uint8_t[]> alphaRuns_;
+  std::unique_ptr<AlphaLayout> alphaLayout_;
   std::unique_ptr<uint8_t[]> nativeRuns_;
   PixelFormat nativeFormat_;
   bool scanNeeded_ = false;

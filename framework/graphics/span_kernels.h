@@ -4,6 +4,7 @@
 // templates below are the reference: the two common formats (5-6-5 and 32-bit x8r8g8b8) have vector
 // kernels of their own (span_avx2.cpp) that give the very same pixels and are picked when the program
 // starts; any other format, or a processor without them, uses the templates.
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/graphics/pixel_blend.h"
@@ -48,6 +49,17 @@ inline void TintSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, con
   }
 }
 
+// The blend and the tinted blend over `rows` rows of a rectangle, strides in values.
+template <typename T, typename Ch>
+inline void BlendRowsT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch) {
+  for (int r = 0; r < rows; ++r) BlendSpanT(d + r * dStride, sv + r * sStride, n, ch);
+}
+template <typename T, typename Ch>
+inline void TintRowsT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch,
+                      const Tint& t) {
+  for (int r = 0; r < rows; ++r) TintSpanT(d + r * dStride, sv + r * sStride, n, ch, t);
+}
+
 // Saturating addition, untinted (tint null) or with each channel times the tint / 256; black values
 // add nothing.
 template <typename T, typename Ch>
@@ -65,6 +77,24 @@ inline void AddSpanT(T* __restrict d, const uint32_t* __restrict sv, int n, cons
     d[k] = static_cast<T>(ch.r.Put((ch.r.Level(v) * t->r >> 8) + ch.r.Level(dv)) |
                           ch.g.Put((ch.g.Level(v) * t->g >> 8) + ch.g.Level(dv)) |
                           ch.b.Put((ch.b.Level(v) * t->b >> 8) + ch.b.Level(dv)));
+  }
+}
+
+// Memory-image pixels (red in bits 0-7, alpha in 24-31) as display-format values, worked out without
+// tables or branches: each channel premultiplied by the alpha, then rounded to the channel's width; the
+// very values of DisplayConverter, which is the reference for this one.
+template <typename Ch>
+inline void ToDisplaySpanT(uint32_t* __restrict out, const uint32_t* __restrict in, int n, const Ch& ch) {
+  // x / 255 for x below 65535, as adds and shifts; an 8-bit channel keeps its premultiplied level.
+  auto div255 = [](uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+  auto level = [&](uint32_t c, uint32_t a, uint32_t max) {
+    const uint32_t premultiplied = div255(c * a + 127);
+    return max == 255 ? premultiplied : div255(premultiplied * max + 127);
+  };
+  for (int k = 0; k < n; ++k) {
+    const uint32_t p = in[k], a = p >> 24;
+    out[k] = level(p & 0xFF, a, ch.r.max) << ch.r.shift | level((p >> 8) & 0xFF, a, ch.g.max) << ch.g.shift |
+             level((p >> 16) & 0xFF, a, ch.b.max) << ch.b.shift | a << 24;
   }
 }
 
@@ -97,8 +127,16 @@ void BlendSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch);
 void BlendSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch);
 void TintSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint& t);
 void TintSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint& t);
+void BlendRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, Channels565 ch);
+void BlendRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, ChannelsXrgb ch);
+void TintRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, Channels565 ch,
+              const Tint& t);
+void TintRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, ChannelsXrgb ch,
+              const Tint& t);
 void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t);
 void AddSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint* t);
+// n memory-image pixels as display-format values of `format`, any format.
+void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, const PixelFormat& format);
 
 template <typename T, typename Ch>
 void BlendFillSpan(T* d, int n, const PlotBlend<Ch>& plot) { BlendFillSpanT(d, n, plot); }
@@ -106,6 +144,15 @@ template <typename T, typename Ch>
 void BlendSpan(T* d, const uint32_t* sv, int n, const Ch& ch) { BlendSpanT(d, sv, n, ch); }
 template <typename T, typename Ch>
 void TintSpan(T* d, const uint32_t* sv, int n, const Ch& ch, const Tint& t) { TintSpanT(d, sv, n, ch, t); }
+template <typename T, typename Ch>
+void BlendRows(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch) {
+  BlendRowsT(d, dStride, sv, sStride, n, rows, ch);
+}
+template <typename T, typename Ch>
+void TintRows(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch,
+              const Tint& t) {
+  TintRowsT(d, dStride, sv, sStride, n, rows, ch, t);
+}
 template <typename T, typename Ch>
 void AddSpan(T* d, const uint32_t* sv, int n, const Ch& ch, const Tint* t) { AddSpanT(d, sv, n, ch, t); }
 

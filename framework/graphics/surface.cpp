@@ -57,7 +57,7 @@ bool Surface::Blit(const Surface& from, const Rect& source, int x, int y, bool k
   if (!clip) return false;
   const std::optional<uint32_t> key = keyed ? from.colorKey_ : std::nullopt;
   // Blitting a surface onto itself works on a copy of the source.
-  std::vector<uint8_t> copy;
+  std::vector<uint8_t, CacheLineAllocator<uint8_t>> copy;
   const uint8_t* src = from.bytes_.data();
   if (&from == this) {
     copy = bytes_;

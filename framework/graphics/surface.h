@@ -2,8 +2,10 @@
 // A software surface in the display's pixel format (16-bit or 32-bit pixels, rows of `Pitch` bytes),
 // with an optional source colour key. It stands where the games had video surfaces: images hold one
 // for fast keyed blits, and the frame is drawn into one before it is presented.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -11,6 +13,21 @@
 #include "framework/graphics/pixel_format.h"
 
 namespace Vexa {
+
+// Storage whose start lies on a cache line, so that rows of a width of whole vectors start on a vector
+// boundary and the span kernels store them without unaligned heads and tails.
+template <typename T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlignment{64};
+  CacheLineAllocator() = default;
+  template <typename U>
+  CacheLineAllocator(const CacheLineAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+  void deallocate(T* p, size_t) { ::operator delete(p, kAlignment); }
+  template <typename U>
+  bool operator==(const CacheLineAllocator<U>&) const { return true; }
+};
 
 class Surface {
  public:
@@ -50,7 +67,7 @@ class Surface {
   int height_;
   int pitch_;
   PixelFormat format_;
-  std::vector<uint8_t> bytes_;
+  std::vector<uint8_t, CacheLineAllocator<uint8_t>> bytes_;
   std::optional<uint32_t> colorKey_;
   int locks_ = 0;
   bool lost_ = false;

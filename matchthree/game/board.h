@@ -5,6 +5,7 @@
 // game-over screen) and draws the board with all its effects.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/widgets/widget.h"
 #include "matchthree/board/board_host.h"
@@ -77,6 +78,9 @@ class Board : public Vexa::Widget, public BoardHost {
   std::unique_ptr<Vexa::DDImage> nextBackground_;
   std::unique_ptr<Vexa::MemoryImage> bigTextImage_;
   std::unique_ptr<Vexa::MemoryImage> bigTextWave_;
+  // The banner's text by columns, and the wave by columns before it goes into rows (banner_wave.h).
+  std::vector<uint32_t> bigTextColumns_;
+  std::vector<uint32_t> waveColumns_;
   std::unique_ptr<BoardLogic> logic_;
 };
 

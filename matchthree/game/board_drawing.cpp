@@ -8,11 +8,12 @@
 #include "framework/app/image_utils.h"
 #include "framework/graphics/dd_image.h"
 #include "framework/graphics/dd_interface.h"
-#include "framework/graphics/display_converter.h"
+#include "framework/graphics/span_kernels.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "matchthree/board/board_math.h"
+#include "matchthree/game/banner_wave.h"
 #include "matchthree/game/board.h"
 #include "matchthree/game/winqor_app.h"
 
@@ -224,6 +225,7 @@ void Board::BannerStarted(const std::string& text) {
   Vexa::Font* font = app_.BannerFont();
   bigTextImage_.reset();
   bigTextWave_.reset();
+  bigTextColumns_.clear();
   if (!font) return;
   const int width = font->MeasureWidth(text);
   bigTextImage_ = std::make_unique<Vexa::MemoryImage>(&app_.MemoryImages());
@@ -235,6 +237,7 @@ void Board::BannerStarted(const std::string& text) {
   Vexa::Graphics g(bigTextImage_.get());
   g.SetColor(Vexa::Color::White);
   DrawText(g, font, 0, font->GetAscent(), text);
+  bigTextColumns_ = TextByColumns(bigTextImage_->GetPixelBuffer(), bigTextImage_->GetWidth(), bigTextImage_->GetHeight());
 }
 
 void Board::RenderBigTextWave() {
@@ -243,43 +246,24 @@ void Board::RenderBigTextWave() {
   const int waveH = bigTextWave_->GetHeight();
   if (w <= 0 || h <= 0 || bigTextWave_->GetWidth() != w) return;
   const BoardLogic& b = *logic_;
-  const uint32_t* text = bigTextImage_->GetPixelBuffer();
+  if (bigTextColumns_.size() != bigTextImage_->PixelCount()) return;
   uint32_t* wave = bigTextWave_->GetPixelBuffer();
-  std::fill(wave, wave + bigTextWave_->PixelCount(), 0u);
   // The wave is remade every frame: its display values are written beside its pixels, so that
   // drawing it converts nothing.
   const Vexa::DDInterface* dd = app_.GetDDInterface();
   const Vexa::PixelFormat format = dd ? dd->GetFormat() : Vexa::PixelFormat::Xrgb8888();
-  const Vexa::DisplayConverter convert(format);
   uint32_t* display = bigTextWave_->BeginDisplayFormatWrite(format);
 
   const int elapsed = b.bigTextTotal - b.bigTextLeft;
   const int a = elapsed < 75 ? elapsed * 255 / 75 : b.bigTextLeft < 75 ? b.bigTextLeft * 255 / 75 : 255;
   const uint32_t opacity = static_cast<uint32_t>(std::clamp(a, 0, 255));
   // Each column of the text moves down by its own shift; the colour ramp runs over the wave's rows.
-  std::vector<int> shift(static_cast<size_t>(w));
-  for (int i = 0; i < w; ++i)
-    shift[static_cast<size_t>(i)] = std::clamp(Trunc((std::sin(0.024 * i + b.bigTextPhase) + 1) * 24), 0, 48);
+  const std::vector<int> shift = WaveShifts(w, b.bigTextPhase);
 
-  // Row by row of the wave, so that both pictures are written in order.
-  for (int row = 0; row < waveH; ++row) {
-    const uint32_t c = Vexa::HSLToRGB((4 * row) % 256, 255, 148);
-    const uint32_t cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
-    uint32_t* out = wave + static_cast<size_t>(row) * w;
-    uint32_t* outDisplay = display ? display + static_cast<size_t>(row) * w : nullptr;
-    for (int i = 0; i < w; ++i) {
-      const int j = row - shift[static_cast<size_t>(i)];
-      if (j < 0 || j >= h) continue;
-      const uint32_t p = text[static_cast<size_t>(j) * w + i];
-      if ((p >> 24) == 0) continue;
-      const uint32_t r = (p & 0xFF) * cr / 256;
-      const uint32_t gr = ((p >> 8) & 0xFF) * cg / 256;
-      const uint32_t bl = ((p >> 16) & 0xFF) * cb / 256;
-      const uint32_t al = (p >> 24) * opacity / 256;
-      out[i] = r | gr << 8 | bl << 16 | al << 24;
-      if (outDisplay) outDisplay[i] = convert(out[i]);
-    }
-  }
+  std::vector<uint32_t> colours(static_cast<size_t>(waveH));
+  for (int row = 0; row < waveH; ++row) colours[static_cast<size_t>(row)] = Vexa::HSLToRGB((4 * row) % 256, 255, 148);
+  DrawWave(bigTextColumns_, w, h, waveH, shift.data(), colours.data(), opacity, waveColumns_, wave);
+  if (display) Vexa::ToDisplaySpan(display, wave, static_cast<int>(bigTextWave_->PixelCount()), format);
 }
 
 }  // namespace winqor

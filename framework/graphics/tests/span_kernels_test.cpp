@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/display_converter.h"
 #include "framework/graphics/span_avx2.h"
 #include "framework/graphics/span_kernels.h"
 
@@ -59,62 +60,70 @@ void ExpectSameSpans(const std::string& what, const std::function<void(T*, int, 
     }
 }
 
-class SpanKernels : public ::testing::Test {
+// Each vector set the processor runs: AVX2, and AVX-512 with masked span ends.
+enum class Set { kAvx2, kAvx512 };
+
+class SpanKernels : public ::testing::TestWithParam<Set> {
  protected:
   void SetUp() override {
-    if (!avx2::Available()) GTEST_SKIP() << "no AVX2 on this processor: only the reference runs";
+    if (GetParam() == Set::kAvx2 ? !avx2::Available() : !avx512::Available())
+      GTEST_SKIP() << "this processor does not run the set: it is not used here";
   }
+  bool Wide() const { return GetParam() == Set::kAvx512; }
 };
 
-TEST_F(SpanKernels, BlendsAndTintsMatchTheReference) {
+// The set's kernel `call` for a vector span, the reference `reference` otherwise.
+#define VECTOR_OR(call, reference) (v ? (Wide() ? avx512::call : avx2::call) : reference)
+
+TEST_P(SpanKernels, BlendsAndTintsMatchTheReference) {
   std::mt19937 rng(11);
   const std::vector<uint32_t> values16 = Values(rng, true), values32 = Values(rng, false);
   const std::vector<Tint> tints = {Tint(Color(255, 200, 100)), Tint(Color(255, 255, 255, 1)),
                                    Tint(Color(0, 0, 0, 254)), Tint(Color(17, 240, 255, 128))};
   ExpectSameSpans<uint16_t>("blend 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
-    v ? avx2::BlendSpan(d + o, values16.data() + o, n) : BlendSpanT(d + o, values16.data() + o, n, Channels565{});
+    VECTOR_OR(BlendSpan(d + o, values16.data() + o, n), BlendSpanT(d + o, values16.data() + o, n, Channels565{}));
   });
   ExpectSameSpans<uint32_t>("blend 32-bit", [&](uint32_t* d, int o, int n, bool v) {
-    v ? avx2::BlendSpan(d + o, values32.data() + o, n) : BlendSpanT(d + o, values32.data() + o, n, ChannelsXrgb{});
+    VECTOR_OR(BlendSpan(d + o, values32.data() + o, n), BlendSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}));
   });
   for (const Tint& t : tints) {
     ExpectSameSpans<uint16_t>("tint 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
-      v ? avx2::TintSpan(d + o, values16.data() + o, n, t) : TintSpanT(d + o, values16.data() + o, n, Channels565{}, t);
+      VECTOR_OR(TintSpan(d + o, values16.data() + o, n, t), TintSpanT(d + o, values16.data() + o, n, Channels565{}, t));
     });
     ExpectSameSpans<uint32_t>("tint 32-bit", [&](uint32_t* d, int o, int n, bool v) {
-      v ? avx2::TintSpan(d + o, values32.data() + o, n, t) : TintSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}, t);
+      VECTOR_OR(TintSpan(d + o, values32.data() + o, n, t), TintSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}, t));
     });
     ExpectSameSpans<uint16_t>("add 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
-      v ? avx2::AddSpan(d + o, values16.data() + o, n, &t) : AddSpanT(d + o, values16.data() + o, n, Channels565{}, &t);
+      VECTOR_OR(AddSpan(d + o, values16.data() + o, n, &t), AddSpanT(d + o, values16.data() + o, n, Channels565{}, &t));
     });
     ExpectSameSpans<uint32_t>("add 32-bit", [&](uint32_t* d, int o, int n, bool v) {
-      v ? avx2::AddSpan(d + o, values32.data() + o, n, &t) : AddSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}, &t);
+      VECTOR_OR(AddSpan(d + o, values32.data() + o, n, &t), AddSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}, &t));
     });
   }
 }
 
-TEST_F(SpanKernels, FillsMatchTheReferenceForEveryAlpha) {
+TEST_P(SpanKernels, FillsMatchTheReferenceForEveryAlpha) {
   for (uint32_t alpha : kAlphas) {
     const Color colour(250, 3, 128, static_cast<int>(alpha));
     const PlotBlend<Channels565> plot16(Channels565{}, colour);
     const PlotBlend<ChannelsXrgb> plot32(ChannelsXrgb{}, colour);
     const std::string what = "alpha " + std::to_string(alpha);
     ExpectSameSpans<uint16_t>("translucent fill 5-6-5, " + what, [&](uint16_t* d, int o, int n, bool v) {
-      v ? avx2::BlendFillSpan(d + o, n, plot16) : BlendFillSpanT(d + o, n, plot16);
+      VECTOR_OR(BlendFillSpan(d + o, n, plot16), BlendFillSpanT(d + o, n, plot16));
     });
     ExpectSameSpans<uint32_t>("translucent fill 32-bit, " + what, [&](uint32_t* d, int o, int n, bool v) {
-      v ? avx2::BlendFillSpan(d + o, n, plot32) : BlendFillSpanT(d + o, n, plot32);
+      VECTOR_OR(BlendFillSpan(d + o, n, plot32), BlendFillSpanT(d + o, n, plot32));
     });
   }
   ExpectSameSpans<uint16_t>("opaque fill 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
-    v ? avx2::FillSpan(d + o, n, 0xF81F) : FillSpanT(d + o, n, 0xF81F);
+    VECTOR_OR(FillSpan(d + o, n, 0xF81F), FillSpanT(d + o, n, 0xF81F));
   });
   ExpectSameSpans<uint32_t>("opaque fill 32-bit", [&](uint32_t* d, int o, int n, bool v) {
-    v ? avx2::FillSpan(d + o, n, 0x00FF8001) : FillSpanT(d + o, n, 0x00FF8001);
+    VECTOR_OR(FillSpan(d + o, n, 0x00FF8001), FillSpanT(d + o, n, 0x00FF8001));
   });
 }
 
-TEST_F(SpanKernels, KeyedCopiesMatchTheReference) {
+TEST_P(SpanKernels, KeyedCopiesMatchTheReference) {
   std::mt19937 rng(5);
   // Sources where about half the pixels carry the key, some of them with bits outside the colour mask.
   std::vector<uint16_t> source16(kSpace);
@@ -124,14 +133,81 @@ TEST_F(SpanKernels, KeyedCopiesMatchTheReference) {
     source32[i] = rng() % 2 ? (0x00FF00FF | (rng() % 2 ? 0xAB000000u : 0)) : static_cast<uint32_t>(rng());
   }
   ExpectSameSpans<uint16_t>("keyed 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
-    v ? avx2::KeyedCopySpan(d + o, source16.data() + o, n, 0xF81F, 0xFFFF)
-      : KeyedCopySpanT(d + o, source16.data() + o, n, 0xF81F, 0xFFFF);
+    VECTOR_OR(KeyedCopySpan(d + o, source16.data() + o, n, 0xF81F, 0xFFFF), KeyedCopySpanT(d + o, source16.data() + o, n, 0xF81F, 0xFFFF));
   });
   ExpectSameSpans<uint32_t>("keyed 32-bit", [&](uint32_t* d, int o, int n, bool v) {
-    v ? avx2::KeyedCopySpan(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF)
-      : KeyedCopySpanT(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF);
+    VECTOR_OR(KeyedCopySpan(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF), KeyedCopySpanT(d + o, source32.data() + o, n, 0x00FF00FF, 0x00FFFFFF));
   });
 }
+
+// The rectangle kernels: rows of every width up to 20 (and a long one) at row strides wider than the
+// rows, against the reference span by span; the pixels between the rows stay as they were.
+TEST_P(SpanKernels, RowsOfARectangleMatchTheReference) {
+  std::mt19937 rng(13);
+  const std::vector<uint32_t> values16 = Values(rng, true), values32 = Values(rng, false);
+  const Tint tint(Color(17, 240, 255, 128));
+  for (int width : {0, 1, 7, 8, 9, 15, 16, 17, 20, 100})
+    for (int rows = 0; rows <= 4; ++rows) {
+      const ptrdiff_t stride = width + 5, valueStride = width + 3;
+      const std::string what = "width " + std::to_string(width) + ", rows " + std::to_string(rows);
+      std::vector<uint16_t> d16 = Pixels<uint16_t>(rng), r16 = d16;
+      std::vector<uint32_t> d32 = Pixels<uint32_t>(rng), r32 = d32;
+      for (int r = 0; r < rows; ++r) {
+        BlendSpanT(r16.data() + 1 + r * stride, values16.data() + 2 + r * valueStride, width, Channels565{});
+        BlendSpanT(r32.data() + 1 + r * stride, values32.data() + 2 + r * valueStride, width, ChannelsXrgb{});
+      }
+      Wide() ? avx512::BlendRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows)
+             : avx2::BlendRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows);
+      Wide() ? avx512::BlendRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows)
+             : avx2::BlendRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows);
+      ASSERT_EQ(d16, r16) << "blend 5-6-5, " << what;
+      ASSERT_EQ(d32, r32) << "blend 32-bit, " << what;
+      for (int r = 0; r < rows; ++r) {
+        TintSpanT(r16.data() + 1 + r * stride, values16.data() + 2 + r * valueStride, width, Channels565{}, tint);
+        TintSpanT(r32.data() + 1 + r * stride, values32.data() + 2 + r * valueStride, width, ChannelsXrgb{}, tint);
+      }
+      Wide() ? avx512::TintRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows, tint)
+             : avx2::TintRows(d16.data() + 1, stride, values16.data() + 2, valueStride, width, rows, tint);
+      Wide() ? avx512::TintRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows, tint)
+             : avx2::TintRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows, tint);
+      ASSERT_EQ(d16, r16) << "tint 5-6-5, " << what;
+      ASSERT_EQ(d32, r32) << "tint 32-bit, " << what;
+    }
+}
+
+TEST_P(SpanKernels, DisplayValuesMatchTheConverter) {
+  std::mt19937 rng(3);
+  // Memory-image pixels of every alpha that matters, their channels anything (they are not premultiplied).
+  std::vector<uint32_t> pixels(kSpace);
+  for (uint32_t& p : pixels) p = (rng() % 2 ? kAlphas[rng() % std::size(kAlphas)] : rng() % 256) << 24 | (rng() & 0xFFFFFF);
+  pixels[0] = 0xFFFFFFFF;
+  for (const PixelFormat& format : {PixelFormat::Rgb565(), PixelFormat::Xrgb8888()}) {
+    const DisplayConverter convert(format);
+    const bool sixteen = format.bitsPerPixel == 16;
+    ExpectSameSpans<uint32_t>(sixteen ? "display values 5-6-5" : "display values 32-bit",
+                              [&](uint32_t* d, int o, int n, bool v) {
+      if (!v) {
+        for (int k = 0; k < n; ++k) d[o + k] = convert(pixels[o + k]);
+      } else if (sixteen) {
+        VECTOR_OR(ToDisplaySpan(d + o, pixels.data() + o, n, Channels565{}), void());
+      } else {
+        VECTOR_OR(ToDisplaySpan(d + o, pixels.data() + o, n, ChannelsXrgb{}), void());
+      }
+    });
+  }
+  // The template with run-time masks, for any other format, against the converter too.
+  const PixelFormat other{16, 0x7C00, 0x03E0, 0x001F};
+  const DisplayConverter convert(other);
+  std::vector<uint32_t> reference(kSpace), worked(kSpace);
+  for (size_t k = 0; k < pixels.size(); ++k) reference[k] = convert(pixels[k]);
+  ToDisplaySpanT(worked.data(), pixels.data(), kSpace, SurfaceChannels(other));
+  EXPECT_EQ(reference, worked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SpanKernels, ::testing::Values(Set::kAvx2, Set::kAvx512),
+                         [](const ::testing::TestParamInfo<Set>& info) {
+                           return info.param == Set::kAvx2 ? "Avx2" : "Avx512";
+                         });
 
 }  // namespace
 }  // namespace Vexa
