@@ -408,27 +408,42 @@ TEST(MainFormShell, SoundPostsDroppedDuringALevelBecomeOneLine) {
 }
 
 
+// The form started with the real "Classic" set beside the archive, ticked on the fake clock
+// until the logo has run out into the main panel, which then goes as the menu's new game makes it go.
+struct ClassicGame {
+  Fixture f;
+  gp::TGPKernel* kernel = nullptr;
+  bool reachedTheMenu = false;
+
+  ClassicGame() {
+    for (const char* name : {"Classic.lv", "Classic.gpr"})
+      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
+    f.form->FormCreate();
+    f.form->FormShow();
+    kernel = f.form->Kernel();
+    if (kernel == nullptr || f.form->Game() == nullptr) return;
+    for (int i = 0; i < 3000 && Active() != "MainPanel"; ++i) Tick();
+    if (Active() != "MainPanel") return;
+    reachedTheMenu = true;
+    kernel->HideControl("MainPanel");
+    Tick();
+  }
+  void Tick() {
+    f.host.clock.Advance(22);
+    kernel->Tick();
+  }
+  std::string Active() const { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); }
+};
+
 // A game of the real "Classic" set started on the form after the menu: the level set's interval
 // takes the timer and the level stands in play with the ball on the paddle.
 TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
-  Fixture f;
-  for (const char* name : {"Classic.lv", "Classic.gpr"})
-    fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
-  f.form->FormCreate();
-  f.form->FormShow();
-  gp::TGPKernel* kernel = f.form->Kernel();
-  ASSERT_NE(kernel, nullptr);
-  ASSERT_NE(f.form->Game(), nullptr);
-  auto tick = [&] {
-    f.host.clock.Advance(22);
-    kernel->Tick();
-  };
-  // The logo runs out into the main panel, which goes as the menu's new game makes it go.
-  auto active = [&] { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); };
-  for (int i = 0; i < 3000 && active() != "MainPanel"; ++i) tick();
-  ASSERT_EQ(active(), "MainPanel");
-  kernel->HideControl("MainPanel");
-  tick();
+  ClassicGame game;
+  ASSERT_TRUE(game.reachedTheMenu);
+  gp::TGPKernel* kernel = game.kernel;
+  Fixture& f = game.f;
+  auto tick = [&] { game.Tick(); };
+  auto active = [&] { return game.Active(); };
   kernel->Timer().SetInterval(50);
   kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
   EXPECT_EQ(kernel->Timer().Interval(), static_cast<uint32_t>(f.form->Game()->Session().tuning.intervalTimer));
@@ -445,21 +460,12 @@ TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
 // on (their descriptions come from the set's companion archive), the paddle stands in its moving
 // state, and a launch sends the ball off the paddle.
 TEST(MainFormGame, TheFirstLevelWaitsForTheLaunchAndTheBallFliesOff) {
-  Fixture f;
-  for (const char* name : {"Classic.lv", "Classic.gpr"})
-    fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
-  f.form->FormCreate();
-  f.form->FormShow();
-  gp::TGPKernel* kernel = f.form->Kernel();
-  ASSERT_NE(kernel, nullptr);
-  auto tick = [&] {
-    f.host.clock.Advance(22);
-    kernel->Tick();
-  };
-  auto active = [&] { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); };
-  for (int i = 0; i < 3000 && active() != "MainPanel"; ++i) tick();
-  kernel->HideControl("MainPanel");
-  tick();
+  ClassicGame game;
+  ASSERT_TRUE(game.reachedTheMenu);
+  gp::TGPKernel* kernel = game.kernel;
+  Fixture& f = game.f;
+  auto tick = [&] { game.Tick(); };
+  auto active = [&] { return game.Active(); };
   kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
   f.form->Game()->Flow().StartLevel(0, true);
   gp::TGPObject* paddle = gp::KernelPaddle(kernel);
