@@ -440,17 +440,13 @@ struct ClassicGame {
 TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
   ClassicGame game;
   ASSERT_TRUE(game.reachedTheMenu);
-  gp::TGPKernel* kernel = game.kernel;
-  Fixture& f = game.f;
-  auto tick = [&] { game.Tick(); };
-  auto active = [&] { return game.Active(); };
-  kernel->Timer().SetInterval(50);
-  kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
-  EXPECT_EQ(kernel->Timer().Interval(), static_cast<uint32_t>(f.form->Game()->Session().tuning.intervalTimer));
-  f.form->Game()->Flow().StartLevel(0, true);  // without the opening message
-  tick();
-  ASSERT_EQ(kernel->State(), gp::kStatePlay) << active();
-  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  game.kernel->Timer().SetInterval(50);
+  game.kernel->DoCreateGames(game.f.host.ProgramFolder() + "Resource/Classic.lv");
+  EXPECT_EQ(game.kernel->Timer().Interval(), static_cast<uint32_t>(game.f.form->Game()->Session().tuning.intervalTimer));
+  game.f.form->Game()->Flow().StartLevel(0, true);  // without the opening message
+  game.Tick();
+  ASSERT_EQ(game.kernel->State(), gp::kStatePlay) << game.Active();
+  gp::TGPObject* paddle = gp::KernelPaddle(game.kernel);
   ASSERT_NE(paddle, nullptr);
   EXPECT_FALSE(paddle->Held().empty());  // the ball waits on the paddle
 }
@@ -462,20 +458,16 @@ TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
 TEST(MainFormGame, TheFirstLevelWaitsForTheLaunchAndTheBallFliesOff) {
   ClassicGame game;
   ASSERT_TRUE(game.reachedTheMenu);
-  gp::TGPKernel* kernel = game.kernel;
-  Fixture& f = game.f;
-  auto tick = [&] { game.Tick(); };
-  auto active = [&] { return game.Active(); };
-  kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
-  f.form->Game()->Flow().StartLevel(0, true);
-  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  game.kernel->DoCreateGames(game.f.host.ProgramFolder() + "Resource/Classic.lv");
+  game.f.form->Game()->Flow().StartLevel(0, true);
+  gp::TGPObject* paddle = gp::KernelPaddle(game.kernel);
   ASSERT_NE(paddle, nullptr);
   ASSERT_NE(paddle->General(), nullptr);
-  const gp::TGPNation* bricks = gp::FindNation(kernel, gp::kNationBricks);
+  const gp::TGPNation* bricks = gp::FindNation(game.kernel, gp::kNationBricks);
   ASSERT_NE(bricks, nullptr);
   const size_t brickCount = bricks->Objects().Raw().size();
-  for (int i = 0; i < 300; ++i) tick();
-  EXPECT_EQ(kernel->State(), gp::kStatePlay) << active();
+  for (int i = 0; i < 300; ++i) game.Tick();
+  EXPECT_EQ(game.kernel->State(), gp::kStatePlay) << game.Active();
   EXPECT_EQ(bricks->Objects().Raw().size(), brickCount);
   EXPECT_EQ(paddle->AnimationCondition(), 4);
   ASSERT_EQ(paddle->Held().size(), 1u);
@@ -483,7 +475,7 @@ TEST(MainFormGame, TheFirstLevelWaitsForTheLaunchAndTheBallFliesOff) {
   const int x = ball->GetX(), y = ball->GetY();
   paddle->FireAndLaunch(true);
   EXPECT_TRUE(paddle->Held().empty());
-  for (int i = 0; i < 20; ++i) tick();
+  for (int i = 0; i < 20; ++i) game.Tick();
   EXPECT_LT(ball->GetY(), y - 20);
   EXPECT_NE(ball->GetX(), x);
 }
