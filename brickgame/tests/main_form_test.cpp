@@ -408,34 +408,45 @@ TEST(MainFormShell, SoundPostsDroppedDuringALevelBecomeOneLine) {
 }
 
 
+// The form started with the real "Classic" set beside the archive, ticked on the fake clock
+// until the logo has run out into the main panel, which then goes as the menu's new game makes it go.
+struct ClassicGame {
+  Fixture f;
+  gp::TGPKernel* kernel = nullptr;
+  bool reachedTheMenu = false;
+
+  ClassicGame() {
+    for (const char* name : {"Classic.lv", "Classic.gpr"})
+      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
+    f.form->FormCreate();
+    f.form->FormShow();
+    kernel = f.form->Kernel();
+    if (kernel == nullptr || f.form->Game() == nullptr) return;
+    for (int i = 0; i < 3000 && Active() != "MainPanel"; ++i) Tick();
+    if (Active() != "MainPanel") return;
+    reachedTheMenu = true;
+    kernel->HideControl("MainPanel");
+    Tick();
+  }
+  void Tick() {
+    f.host.clock.Advance(22);
+    kernel->Tick();
+  }
+  std::string Active() const { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); }
+};
+
 // A game of the real "Classic" set started on the form after the menu: the level set's interval
 // takes the timer and the level stands in play with the ball on the paddle.
 TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
-  Fixture f;
-  for (const char* name : {"Classic.lv", "Classic.gpr"})
-    fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
-  f.form->FormCreate();
-  f.form->FormShow();
-  gp::TGPKernel* kernel = f.form->Kernel();
-  ASSERT_NE(kernel, nullptr);
-  ASSERT_NE(f.form->Game(), nullptr);
-  auto tick = [&] {
-    f.host.clock.Advance(22);
-    kernel->Tick();
-  };
-  // The logo runs out into the main panel, which goes as the menu's new game makes it go.
-  auto active = [&] { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); };
-  for (int i = 0; i < 3000 && active() != "MainPanel"; ++i) tick();
-  ASSERT_EQ(active(), "MainPanel");
-  kernel->HideControl("MainPanel");
-  tick();
-  kernel->Timer().SetInterval(50);
-  kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
-  EXPECT_EQ(kernel->Timer().Interval(), static_cast<uint32_t>(f.form->Game()->Session().tuning.intervalTimer));
-  f.form->Game()->Flow().StartLevel(0, true);  // without the opening message
-  tick();
-  ASSERT_EQ(kernel->State(), gp::kStatePlay) << active();
-  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  ClassicGame game;
+  ASSERT_TRUE(game.reachedTheMenu);
+  game.kernel->Timer().SetInterval(50);
+  game.kernel->DoCreateGames(game.f.host.ProgramFolder() + "Resource/Classic.lv");
+  EXPECT_EQ(game.kernel->Timer().Interval(), static_cast<uint32_t>(game.f.form->Game()->Session().tuning.intervalTimer));
+  game.f.form->Game()->Flow().StartLevel(0, true);  // without the opening message
+  game.Tick();
+  ASSERT_EQ(game.kernel->State(), gp::kStatePlay) << game.Active();
+  gp::TGPObject* paddle = gp::KernelPaddle(game.kernel);
   ASSERT_NE(paddle, nullptr);
   EXPECT_FALSE(paddle->Held().empty());  // the ball waits on the paddle
 }
@@ -445,31 +456,18 @@ TEST(MainFormGame, TheRealSetStartsInPlayAndItsIntervalTakesTheTimer) {
 // on (their descriptions come from the set's companion archive), the paddle stands in its moving
 // state, and a launch sends the ball off the paddle.
 TEST(MainFormGame, TheFirstLevelWaitsForTheLaunchAndTheBallFliesOff) {
-  Fixture f;
-  for (const char* name : {"Classic.lv", "Classic.gpr"})
-    fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
-  f.form->FormCreate();
-  f.form->FormShow();
-  gp::TGPKernel* kernel = f.form->Kernel();
-  ASSERT_NE(kernel, nullptr);
-  auto tick = [&] {
-    f.host.clock.Advance(22);
-    kernel->Tick();
-  };
-  auto active = [&] { return kernel->ActiveForm() != nullptr ? kernel->ActiveForm()->Name() : std::string(); };
-  for (int i = 0; i < 3000 && active() != "MainPanel"; ++i) tick();
-  kernel->HideControl("MainPanel");
-  tick();
-  kernel->DoCreateGames(f.host.ProgramFolder() + "Resource/Classic.lv");
-  f.form->Game()->Flow().StartLevel(0, true);
-  gp::TGPObject* paddle = gp::KernelPaddle(kernel);
+  ClassicGame game;
+  ASSERT_TRUE(game.reachedTheMenu);
+  game.kernel->DoCreateGames(game.f.host.ProgramFolder() + "Resource/Classic.lv");
+  game.f.form->Game()->Flow().StartLevel(0, true);
+  gp::TGPObject* paddle = gp::KernelPaddle(game.kernel);
   ASSERT_NE(paddle, nullptr);
   ASSERT_NE(paddle->General(), nullptr);
-  const gp::TGPNation* bricks = gp::FindNation(kernel, gp::kNationBricks);
+  const gp::TGPNation* bricks = gp::FindNation(game.kernel, gp::kNationBricks);
   ASSERT_NE(bricks, nullptr);
   const size_t brickCount = bricks->Objects().Raw().size();
-  for (int i = 0; i < 300; ++i) tick();
-  EXPECT_EQ(kernel->State(), gp::kStatePlay) << active();
+  for (int i = 0; i < 300; ++i) game.Tick();
+  EXPECT_EQ(game.kernel->State(), gp::kStatePlay) << game.Active();
   EXPECT_EQ(bricks->Objects().Raw().size(), brickCount);
   EXPECT_EQ(paddle->AnimationCondition(), 4);
   ASSERT_EQ(paddle->Held().size(), 1u);
@@ -477,7 +475,7 @@ TEST(MainFormGame, TheFirstLevelWaitsForTheLaunchAndTheBallFliesOff) {
   const int x = ball->GetX(), y = ball->GetY();
   paddle->FireAndLaunch(true);
   EXPECT_TRUE(paddle->Held().empty());
-  for (int i = 0; i < 20; ++i) tick();
+  for (int i = 0; i < 20; ++i) game.Tick();
   EXPECT_LT(ball->GetY(), y - 20);
   EXPECT_NE(ball->GetX(), x);
 }
