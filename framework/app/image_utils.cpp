@@ -7,9 +7,25 @@
 namespace Vexa {
 namespace {
 
-uint32_t PixelAt(MemoryImage& image, int x, int y) {
-  if (x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) return 0;
-  return image.GetPixelBuffer()[static_cast<size_t>(y) * static_cast<size_t>(image.GetWidth()) + static_cast<size_t>(x)];
+// The pixels of an image for reading, 0 outside it (and everywhere when it has none).
+struct PixelReader {
+  explicit PixelReader(MemoryImage& image)
+      : pixels(image.GetPixelBuffer()), width(image.GetWidth()), height(image.GetHeight()) {}
+  uint32_t operator()(int x, int y) const {
+    if (!pixels || x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
+  const uint32_t* pixels;
+  int width, height;
+};
+
+// (channel of a x wa + channel of b x wb) >> 8 for each of the four bytes, wa + wb = 256: the even
+// and the odd bytes apart, two 16-bit sums at a time (each at most 255 x 256).
+uint32_t MixBytes(uint32_t pa, uint32_t pb, uint32_t wa, uint32_t wb) {
+  constexpr uint32_t kEven = 0x00FF00FF;
+  const uint32_t even = (((pa & kEven) * wa + (pb & kEven) * wb) >> 8) & kEven;
+  const uint32_t odd = (((pa >> 8) & kEven) * wa + ((pb >> 8) & kEven) * wb) & ~kEven;
+  return even | odd;
 }
 
 }  // namespace
@@ -21,20 +37,12 @@ MemoryImage* BlendMemoryImages(MemoryImage& a, const Rect& ra, MemoryImage& b, c
   out->Create(ra.width, ra.height);
   uint32_t* dest = out->GetPixelBuffer();
   if (!dest) return out;
-  const int wb = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 256);
-  const int wa = 256 - wb;
-  for (int row = 0; row < ra.height; ++row) {
-    for (int col = 0; col < ra.width; ++col) {
-      const uint32_t pa = PixelAt(a, ra.x + col, ra.y + row);
-      const uint32_t pb = PixelAt(b, rb.x + col, rb.y + row);
-      uint32_t result = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t ca = (pa >> shift) & 0xFF, cb = (pb >> shift) & 0xFF;
-        result |= ((ca * static_cast<uint32_t>(wa) + cb * static_cast<uint32_t>(wb)) >> 8) << shift;
-      }
-      *dest++ = result;
-    }
-  }
+  const uint32_t wb = static_cast<uint32_t>(std::clamp(fraction, 0.0, 1.0) * 256);
+  const uint32_t wa = 256 - wb;
+  const PixelReader readA(a), readB(b);
+  for (int row = 0; row < ra.height; ++row)
+    for (int col = 0; col < ra.width; ++col)
+      *dest++ = MixBytes(readA(ra.x + col, ra.y + row), readB(rb.x + col, rb.y + row), wa, wb);
   out->InvalidateCaches();
   return out;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "framework/app/image_utils.h"
 #include "framework/crash/crash_reporter.h"
@@ -235,6 +237,28 @@ TEST(ImageHelpers, BlendAndTint) {
   std::unique_ptr<Vexa::MemoryImage> half(Vexa::BlendMemoryImages(a, {0, 0, 2, 1}, b, {0, 0, 2, 1}, 0.5, nullptr));
   EXPECT_EQ(half->GetPixelBuffer()[0], 0xFF7F007Fu);
   EXPECT_EQ(half->GetPixelBuffer()[1], 0x40404040u);
+
+  // Every byte on its own, saturated ones among them, at the ends of the weights; outside the
+  // first picture its pixels count as 0.
+  Vexa::MemoryImage c, d;
+  c.Create(3, 2);
+  d.Create(3, 2);
+  const uint32_t cs[] = {0xFFFFFFFF, 0x01FF7F00, 0x80FE0102, 0xFFFFFFFF, 0x12345678, 0x00FF00FF};
+  const uint32_t ds[] = {0xFFFFFFFF, 0xFF00FF01, 0x7F7F7F7F, 0x00000000, 0x9ABCDEF0, 0xFF00FF00};
+  std::copy(std::begin(cs), std::end(cs), c.GetPixelBuffer());
+  std::copy(std::begin(ds), std::end(ds), d.GetPixelBuffer());
+  for (double fraction : {0.0, 0.3, 0.5, 1.0}) {
+    std::unique_ptr<Vexa::MemoryImage> mix(Vexa::BlendMemoryImages(c, {1, 0, 3, 2}, d, {0, 0, 3, 2}, fraction, nullptr));
+    const uint32_t wb = static_cast<uint32_t>(fraction * 256), wa = 256 - wb;
+    for (int i = 0; i < 6; ++i) {
+      const int x = i % 3, y = i / 3;
+      const uint32_t pa = x + 1 < 3 ? cs[y * 3 + x + 1] : 0, pb = ds[i];
+      uint32_t expected = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        expected |= ((((pa >> shift) & 0xFF) * wa + ((pb >> shift) & 0xFF) * wb) >> 8) << shift;
+      EXPECT_EQ(mix->GetPixelBuffer()[i], expected) << "fraction " << fraction << ", pixel " << i;
+    }
+  }
 
   std::unique_ptr<Vexa::MemoryImage> tinted(Vexa::TintMemoryImage(a, Vexa::Color(128, 255, 0, 255), nullptr));
   EXPECT_EQ(tinted->GetPixelBuffer()[0], 0xFE00007Fu) << "channel x component >> 8";

@@ -102,6 +102,37 @@ TEST_P(SpanKernels, BlendsAndTintsMatchTheReference) {
   }
 }
 
+// Values in runs of one alpha (0, 255 or any) of 1 to 40, so that whole blocks of empty or opaque
+// values, which the kernels short-cut, meet part blocks on every alignment.
+std::vector<uint32_t> RunsOfValues(std::mt19937& rng, bool sixteen) {
+  std::vector<uint32_t> mixed = Values(rng, sixteen), v(kSpace);
+  for (int i = 0; i < kSpace;) {
+    const int kind = static_cast<int>(rng() % 3), length = 1 + static_cast<int>(rng() % 40);
+    for (int k = 0; k < length && i < kSpace; ++k, ++i)
+      v[i] = kind == 0 ? 0 : kind == 1 ? (0xFF000000u | (mixed[i] & (sixteen ? 0xFFFF : 0xFFFFFF))) : mixed[i];
+  }
+  return v;
+}
+
+TEST_P(SpanKernels, EmptyAndOpaqueBlocksMatchTheReference) {
+  std::mt19937 rng(17);
+  const std::vector<uint32_t> values16 = RunsOfValues(rng, true), values32 = RunsOfValues(rng, false);
+  ExpectSameSpans<uint16_t>("blend 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+    VECTOR_OR(BlendSpan(d + o, values16.data() + o, n), BlendSpanT(d + o, values16.data() + o, n, Channels565{}));
+  });
+  ExpectSameSpans<uint32_t>("blend 32-bit", [&](uint32_t* d, int o, int n, bool v) {
+    VECTOR_OR(BlendSpan(d + o, values32.data() + o, n), BlendSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}));
+  });
+  for (const Tint& t : {Tint(Color(255, 200, 100)), Tint(Color(17, 240, 255, 128))}) {
+    ExpectSameSpans<uint16_t>("tint 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+      VECTOR_OR(TintSpan(d + o, values16.data() + o, n, t), TintSpanT(d + o, values16.data() + o, n, Channels565{}, t));
+    });
+    ExpectSameSpans<uint32_t>("tint 32-bit", [&](uint32_t* d, int o, int n, bool v) {
+      VECTOR_OR(TintSpan(d + o, values32.data() + o, n, t), TintSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}, t));
+    });
+  }
+}
+
 TEST_P(SpanKernels, FillsMatchTheReferenceForEveryAlpha) {
   for (uint32_t alpha : kAlphas) {
     const Color colour(250, 3, 128, static_cast<int>(alpha));
