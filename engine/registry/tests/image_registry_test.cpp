@@ -187,11 +187,19 @@ TEST_F(Registries, WithoutArchivesPicturesComeFromTheResourceFolders) {
   std::string paint = "Menu";  // found case-insensitively
   TWidgetPicture w{&paint};
   EXPECT_NE(Kernel().FormsRegistry()->GetWidgetPicture(w, true), nullptr);
+  // File images: one the game wrote comes from its folder, any other still from the resource folder.
+  std::filesystem::create_directories(dir / "Written");
+  std::ofstream(dir / "Written" / "Preview.BMP", std::ios::binary) << SheetBmp(20, 20);
+  SetWrittenFolder((dir / "Written").string());
   std::string photo = "Photo";
   TWidgetPicture image{&photo};
   TPictureCollectionItem* picture = Kernel().FormsRegistry()->GetImagePicture(image, true, true);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->FrameCount(), 1);
+  std::string preview = "Preview";
+  TWidgetPicture written{&preview};
+  EXPECT_NE(Kernel().FormsRegistry()->GetImagePicture(written, true, true), nullptr);
+  SetWrittenFolder("");
 
   // A missing file: the key is marked and the open error passed on; names leaving the folder
   // are refused the same way.
