@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <cctype>
-#include <filesystem>
 
 #include "brickgame/app/main_form.h"
 #include "brickgame/input/input_states.h"
@@ -143,10 +142,7 @@ class TDlg_Glendrix::TPanelHost final : public IPanelHost, public IOptionDevices
   }
   // The level-set file of that name in the resource folder, none when there is no such file.
   static std::optional<std::string> LevelSetFile(const std::string& fileName) {
-    auto path = gp::ResourceFilePath(gp::Folders().resource, fileName);
-    std::error_code error;
-    if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
-    return path;
+    return gp::ExistingResourceFile(gp::Folders().resource, fileName);
   }
   bool FileExistsInData(const std::string& fileName) override { return LevelSetFile(fileName).has_value(); }
   void StartGame(const std::string& subjectFile, const PlayerRecord& record, int levelIndex, bool loaded) override {

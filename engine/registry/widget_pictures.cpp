@@ -1,8 +1,6 @@
 // The forms registry's look-ups of widget pictures, by a widget's Paint or by name.
 #include "engine/registry/image_registry.h"
 
-#include <filesystem>
-
 #include "engine/util/constants.h"
 
 namespace gp {
@@ -46,11 +44,7 @@ TPictureCollectionItem* TDXRegisterAnimate::GetImagePicture(TWidgetPicture& imag
     source.archiveRef = {};
     source.folder = Folders().resource;
     // A picture the game wrote (a preview, a saved game's picture) is taken from its folder first.
-    if (!WrittenFolder().empty()) {
-      const auto written = ResourceFilePath(WrittenFolder(), key, ".BMP");
-      std::error_code error;
-      if (written && std::filesystem::is_regular_file(*written, error)) source.folder = WrittenFolder();
-    }
+    if (!WrittenFolder().empty() && ExistingResourceFile(WrittenFolder(), key, ".BMP")) source.folder = WrittenFolder();
   }
   source.transparent = image.transparent;
   source.transparentColor = image.transparentColor;

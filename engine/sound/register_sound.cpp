@@ -1,7 +1,6 @@
 #include "engine/sound/register_sound.h"
 
 #include <exception>
-#include <filesystem>
 #include <memory>
 
 #include "engine/data/resource.h"
@@ -65,10 +64,9 @@ TWaveCollectionItem* TDXRegisterSound::LoadSound(const std::string& key, int num
     if (archive != nullptr) {
       if (!archive->SeekItem(kWaveCollection, name)) source = nullptr;
     } else {
-      auto exists = [](const std::optional<std::string>& p) { return p && std::filesystem::is_regular_file(*p); };
-      std::optional<std::string> path = ResourceFilePath(Folders().sound, name);
-      if (!exists(path)) path = ResourceFilePath(Folders().sound, name, ".wav");
-      if (exists(path)) {
+      std::optional<std::string> path = ExistingResourceFile(Folders().sound, name);
+      if (!path) path = ExistingResourceFile(Folders().sound, name, ".wav");
+      if (path) {
         file = std::make_unique<TFileStream>(*path, fm::OpenRead);
         source = file.get();
       }

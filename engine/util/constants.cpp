@@ -1,6 +1,7 @@
 #include "engine/util/constants.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include "engine/util/text.h"
 #include "platform/folders.h"
@@ -77,6 +78,14 @@ std::optional<std::string> ResourceFilePath(const std::string& folder, const std
   if (!platform::IsSafeComponent(component)) return std::nullopt;
   // A single safe component cannot leave `folder`; the look-up only adds the case fall-back.
   return platform::ResolveName(folder, component);
+}
+
+std::optional<std::string> ExistingResourceFile(const std::string& folder, const std::string& name,
+                                                const std::string& extension) {
+  std::optional<std::string> path = ResourceFilePath(folder, name, extension);
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
+  return path;
 }
 
 platform::CodePage TextCodePage() { return static_cast<platform::CodePage>(codePage.load()); }

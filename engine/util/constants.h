@@ -61,6 +61,9 @@ void SetWrittenFolder(const std::string& folder);
 // resolved case-insensitively. None for anything else.
 std::optional<std::string> ResourceFilePath(const std::string& folder, const std::string& name,
                                             const std::string& extension = {});
+// The same path, only when a regular file stands there.
+std::optional<std::string> ExistingResourceFile(const std::string& folder, const std::string& name,
+                                                const std::string& extension = {});
 
 // The code page the archive texts are written in (by language: 1251 Russian, 1252 otherwise).
 platform::CodePage TextCodePage();
