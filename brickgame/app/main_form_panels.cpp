@@ -31,12 +31,7 @@ namespace {
 
 // A widget anywhere below `root`, by name.
 gp::TGPStructure* FindDeep(const gp::TGPStructure* root, const std::string& name) {
-  if (root == nullptr || name.empty()) return nullptr;
-  if (gp::TGPStructure* child = root->FindChild(name)) return child;
-  for (int i = 0; i < root->GetChildCount(); ++i) {
-    if (gp::TGPStructure* found = FindDeep(root->GetChild(i), name)) return found;
-  }
-  return nullptr;
+  return root != nullptr ? root->FindDescendant(name) : nullptr;
 }
 
 // "CG_KeyAssigns:3" or "TGrid_Credits:2:1": the grid, its row and column.

@@ -30,12 +30,7 @@ std::string TGameMessages::String(const std::string& name) const {
 }
 
 gp::TGPStructure* TGameMessages::Part(gp::TGPStructure* form, const std::string& name) const {
-  if (form == nullptr) return nullptr;
-  if (gp::TGPStructure* child = form->FindChild(name)) return child;
-  for (int i = 0; i < form->GetChildCount(); ++i) {
-    if (gp::TGPStructure* found = Part(form->GetChild(i), name)) return found;
-  }
-  return nullptr;
+  return form != nullptr ? form->FindDescendant(name) : nullptr;
 }
 
 void TGameMessages::SetText(gp::TGPStructure* form, const std::string& name, const std::string& text) {

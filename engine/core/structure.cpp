@@ -369,6 +369,15 @@ TGPStructure* TGPStructure::FindChild(const std::string& name) const {
   return nullptr;
 }
 
+TGPStructure* TGPStructure::FindDescendant(const std::string& name) const {
+  if (TGPStructure* child = FindChild(name)) return child;
+  for (TGPStructure* child : children_) {
+    if (child == nullptr) continue;
+    if (TGPStructure* found = child->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
 TGPStructure* TGPStructure::GetChild(int i) const {
   CheckListIndex(i, GetChildCount());
   return children_[static_cast<size_t>(i)];

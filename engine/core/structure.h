@@ -236,6 +236,8 @@ class TGPStructure : public reflect::Reflected {
   TListStructure* Attached() const { return attached_.get(); }
   TListStructure& EnsureAttached();
   TGPStructure* FindChild(const std::string& name) const;
+  // A structure anywhere below this one, by name: each level's children before their children's.
+  TGPStructure* FindDescendant(const std::string& name) const;
   int GetChildCount() const { return static_cast<int>(children_.size()); }
   TGPStructure* GetChild(int i) const;  // EListError "List index out of bounds (%d)"
   bool HasChildList() const { return hasChildList_; }
