@@ -115,53 +115,94 @@ void Line(LockedSurface& s, double x1, double y1, double x2, double y2, MakePlot
 // Sources at most this wide are blended whole, row after row in one kernel call.
 constexpr int kNarrowBlit = 16;
 
-// The software blit of display-format values (translucent sources and tinted draws), span by span
-// through the blend kernels, which copy opaque blocks and step over empty ones themselves. With the
-// source's alpha layout, the transparent ends of each row and its long transparent gaps are left out.
-template <typename T, typename Ch>
-void BlitRuns(LockedSurface& s, const Ch& ch, const uint32_t* values, const AlphaLayout* layout, int sourceWidth,
+// Where a translucent blit reads its source: display-format values, one 32-bit value a pixel...
+struct ValueSource {
+  const uint32_t* values;
+  template <typename T, typename Ch>
+  void Blend(T* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, int n, int rows, const Ch& ch) const {
+    BlendRows(d, dStride, values + at, sStride, n, rows, ch);
+  }
+  template <typename T, typename Ch>
+  void Tinted(T* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, int n, int rows, const Ch& ch,
+              const Tint& t) const {
+    TintRows(d, dStride, values + at, sStride, n, rows, ch, t);
+  }
+  template <typename T, typename Ch>
+  void Blend(T* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, const SpanPiece* p, int count,
+             const Ch& ch) const {
+    BlendPieces(d, dStride, values + at, sStride, p, count, ch);
+  }
+  template <typename T, typename Ch>
+  void Tinted(T* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, const SpanPiece* p, int count, const Ch& ch,
+              const Tint& t) const {
+    TintPieces(d, dStride, values + at, sStride, p, count, ch, t);
+  }
+};
+
+// ... or, for 16-bit surfaces, the display planes: colours and alphas apart.
+struct PlaneSource {
+  DisplayPlanes planes;
+  template <typename Ch>
+  void Blend(uint16_t* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, int n, int rows, const Ch& ch) const {
+    BlendRows(d, dStride, planes.colour + at, planes.alpha + at, sStride, n, rows, ch);
+  }
+  template <typename Ch>
+  void Tinted(uint16_t* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, int n, int rows, const Ch& ch,
+              const Tint& t) const {
+    TintRows(d, dStride, planes.colour + at, planes.alpha + at, sStride, n, rows, ch, t);
+  }
+  template <typename Ch>
+  void Blend(uint16_t* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, const SpanPiece* p, int count,
+             const Ch& ch) const {
+    BlendPieces(d, dStride, planes.colour + at, planes.alpha + at, sStride, p, count, ch);
+  }
+  template <typename Ch>
+  void Tinted(uint16_t* d, ptrdiff_t dStride, size_t at, ptrdiff_t sStride, const SpanPiece* p, int count,
+              const Ch& ch, const Tint& t) const {
+    TintPieces(d, dStride, planes.colour + at, planes.alpha + at, sStride, p, count, ch, t);
+  }
+};
+
+// The software blit of display-format values (translucent sources and tinted draws) through the blend
+// kernels, in one call: the whole rectangle for pictures without a layout (remade every frame) or so
+// narrow (glyphs) that leaving out their ends saves nothing, else the layout's pieces, clipped to the
+// drawn rectangle when the picture is not drawn whole.
+template <typename T, typename Ch, typename Source>
+void BlitRuns(LockedSurface& s, const Ch& ch, const Source& source, const AlphaLayout* layout, int sourceWidth,
               const ClippedBlit& c, const Color& color) {
   const bool untinted = color == Color::White;
   const Tint t(color);
-  uint8_t* const pixels = s.Pixels();
   const int pitch = s.Get().Pitch();
-  // Without a layout, or for pictures so narrow (glyphs) that leaving out their ends saves nothing,
-  // the rectangle goes to the kernels in one call.
-  if (!layout || c.source.width <= kNarrowBlit) {
-    T* d = SurfaceRow<T>(pixels, pitch, c.y) + c.x;
-    const uint32_t* sv = values + static_cast<size_t>(c.source.y) * sourceWidth + c.source.x;
-    const ptrdiff_t stride = pitch / static_cast<int>(sizeof(T));
+  T* const d = SurfaceRow<T>(s.Pixels(), pitch, c.y) + c.x;
+  const size_t at = static_cast<size_t>(c.source.y) * sourceWidth + c.source.x;
+  const ptrdiff_t stride = pitch / static_cast<int>(sizeof(T));
+  auto draw = [&](auto&&... shape) {
     if (untinted)
-      BlendRows(d, stride, sv, sourceWidth, c.source.width, c.source.height, ch);
+      source.Blend(d, stride, at, sourceWidth, shape..., ch);
     else
-      TintRows(d, stride, sv, sourceWidth, c.source.width, c.source.height, ch, t);
+      source.Tinted(d, stride, at, sourceWidth, shape..., ch, t);
+  };
+  if (!layout || c.source.width <= kNarrowBlit) {
+    draw(c.source.width, c.source.height);
     return;
   }
-  for (int row = 0; row < c.source.height; ++row) {
-    const int y = c.source.y + row;
-    const uint32_t* sv = values + static_cast<size_t>(y) * sourceWidth;
-    T* d = SurfaceRow<T>(pixels, pitch, c.y + row) + (c.x - c.source.x);
-    // Columns of the source row; d and sv are indexed alike.
-    auto blend = [&](int from, int to) {
-      if (to <= from) return;
-      if (untinted)
-        BlendSpan(d + from, sv + from, to - from, ch);
-      else
-        TintSpan(d + from, sv + from, to - from, ch, t);
-    };
-    int left = c.source.x;
-    const int right = c.source.x + c.source.width;
-    const AlphaLayout::Row& r = layout->rows[static_cast<size_t>(y)];
-    left = std::max(left, r.begin);
-    const int end = std::min(right, r.end);
-    for (int g = r.firstGap; g < r.firstGap + r.gapCount && left < end; ++g) {
-      const AlphaLayout::Gap& gap = layout->gaps[static_cast<size_t>(g)];
-      if (gap.end <= left) continue;
-      blend(left, std::min(gap.begin, end));
-      left = std::max(left, gap.end);
-    }
-    blend(left, end);
+  const int sourceHeight = static_cast<int>(layout->rowStart.size()) - 1;
+  if (c.source == Rect(0, 0, sourceWidth, sourceHeight)) {
+    draw(layout->pieces.data(), static_cast<int>(layout->pieces.size()));
+    return;
   }
+  thread_local std::vector<SpanPiece> clipped;
+  clipped.clear();
+  const int left = c.source.x, right = c.source.x + c.source.width;
+  for (int row = 0; row < c.source.height; ++row) {
+    const size_t y = static_cast<size_t>(c.source.y + row);
+    for (size_t k = layout->rowStart[y]; k < layout->rowStart[y + 1]; ++k) {
+      const SpanPiece& p = layout->pieces[k];
+      const int from = std::max(p.from, left), to = std::min(p.from + p.n, right);
+      if (to > from) clipped.push_back({row, from - left, to - from});
+    }
+  }
+  draw(clipped.data(), static_cast<int>(clipped.size()));
 }
 
 // The plain copy of display-format values; transparent pixels are left out when asked.
@@ -438,13 +479,23 @@ bool DDImage::BlitOnSurface(Image& image, int x, int y, const Rect& source, cons
   const PixelFormat f = target->Format();
 
   if (src->HasTranslucency() || color.alpha < 255) {
-    const uint32_t* values = src->GetDisplayFormatPixels(f);
-    // A picture remade every frame is blended row by row: the kernels step over its empty blocks.
-    const AlphaLayout* layout = src->IsRemadeEveryFrame() ? nullptr : src->GetAlphaLayout();
+    // A picture remade every frame is blended row by row from the values written for it: the kernels
+    // step over its empty blocks. Any other is read from its planes on a 16-bit surface.
+    const bool remade = src->IsRemadeEveryFrame();
+    const DisplayPlanes planes = remade ? DisplayPlanes{} : src->GetDisplayPlanes(f);
+    const uint32_t* values = planes ? nullptr : src->GetDisplayFormatPixels(f);
+    const AlphaLayout* layout = remade ? nullptr : src->GetAlphaLayout();
     LockedSurface s(target);
-    if (!s || !values || (!layout && !src->IsRemadeEveryFrame())) return false;
+    if (!s || (!planes && !values) || (!layout && !remade)) return false;
     WithChannels(f, [&](auto ch, auto pixel) {
-      BlitRuns<decltype(pixel)>(s, ch, values, layout, src->GetWidth(), *clip, color);
+      using T = decltype(pixel);
+      if constexpr (std::is_same_v<T, uint16_t>) {
+        if (planes) {
+          BlitRuns<T>(s, ch, PlaneSource{planes}, layout, src->GetWidth(), *clip, color);
+          return;
+        }
+      }
+      BlitRuns<T>(s, ch, ValueSource{values}, layout, src->GetWidth(), *clip, color);
     });
     return true;
   }

@@ -35,6 +35,9 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       hasTranslucency_(other.hasTranslucency_),
       displayPixels_(other.HasDisplayFormatCache() ? CopyBuffer(other.displayPixels_, other.PixelCount()) : nullptr),
       displayFormat_(other.displayFormat_),
+      planeColour_(other.HasDisplayPlanes() ? CopyBuffer(other.planeColour_, other.PixelCount()) : nullptr),
+      planeAlpha_(other.HasDisplayPlanes() ? CopyBuffer(other.planeAlpha_, other.PixelCount()) : nullptr),
+      planeFormat_(other.planeFormat_),
       alphaRuns_(CopyBuffer(other.alphaRuns_, other.PixelCount())),
       alphaLayout_(other.alphaLayout_ ? std::make_unique<AlphaLayout>(*other.alphaLayout_) : nullptr),
       nativeRuns_(CopyBuffer(other.nativeRuns_, other.PixelCount())),
@@ -55,8 +58,14 @@ void MemoryImage::Resize(int width, int height) {
   height_ = height;
 }
 
-void MemoryImage::DropSoftwareCaches() {
+void MemoryImage::DropDisplayValues() {
   displayPixels_.reset();
+  planeColour_.reset();
+  planeAlpha_.reset();
+}
+
+void MemoryImage::DropSoftwareCaches() {
+  DropDisplayValues();
   alphaRuns_.reset();
   alphaLayout_.reset();
   nativeRuns_.reset();
@@ -66,7 +75,7 @@ void MemoryImage::DropSoftwareCaches() {
 
 void MemoryImage::HonourDisplayDrop() {
   if (displayDropRequested_.load(std::memory_order_relaxed) && displayDropRequested_.exchange(false))
-    displayPixels_.reset();
+    DropDisplayValues();
 }
 
 void MemoryImage::InvalidateCaches() {
@@ -146,6 +155,25 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
   return displayPixels_.get();
 }
 
+DisplayPlanes MemoryImage::GetDisplayPlanes(const PixelFormat& format) {
+  if (format.bitsPerPixel != 16) return {};
+  const uint32_t* values = GetDisplayFormatPixels(format);
+  if (!values) return {};
+  if (!planeColour_ || planeFormat_ != format) {
+    const size_t n = PixelCount();
+    auto colour = std::make_unique<uint16_t[]>(n);
+    auto alpha = std::make_unique<uint8_t[]>(n);
+    for (size_t i = 0; i < n; ++i) {
+      colour[i] = static_cast<uint16_t>(values[i]);
+      alpha[i] = static_cast<uint8_t>(values[i] >> 24);
+    }
+    planeColour_ = std::move(colour);
+    planeAlpha_ = std::move(alpha);
+    planeFormat_ = format;
+  }
+  return {planeColour_.get(), planeAlpha_.get()};
+}
+
 uint32_t* MemoryImage::BeginDisplayFormatWrite(const PixelFormat& format) {
   // The last frame's buffer is written over: it has the image's size, and remaking it would cost a
   // large allocation and its zeroing every frame.
@@ -169,26 +197,32 @@ const uint8_t* MemoryImage::GetAlphaRuns() {
     return a == 0 ? 0 : a == 255 ? 1 : 2;
   });
   auto layout = std::make_unique<AlphaLayout>();
-  layout->rows.resize(static_cast<size_t>(height_));
+  layout->rowStart.reserve(static_cast<size_t>(height_) + 1);
   for (int y = 0; y < height_; ++y) {
+    layout->rowStart.push_back(layout->pieces.size());
     const uint32_t* row = p + static_cast<size_t>(y) * width_;
     const uint8_t* run = alphaRuns_.get() + static_cast<size_t>(y) * width_;
     int begin = 0, end = width_;
     while (begin < end && (row[begin] >> 24) == 0) ++begin;
     while (end > begin && (row[end - 1] >> 24) == 0) --end;
-    AlphaLayout::Row& r = layout->rows[static_cast<size_t>(y)];
-    r = {begin, end, static_cast<int>(layout->gaps.size()), 0};
-    // Runs of one class are at most 255 long in the run bytes: neighbouring transparent runs join.
+    // The piece being gathered starts at `open`.
+    int open = begin;
+    auto piece = [&](int from, int to) {
+      if (to > from) layout->pieces.push_back({y, from, to - from});
+    };
     for (int i = begin; i < end;) {
+      // Runs of one class are at most 255 long in the run bytes: neighbouring transparent runs join.
       int gapEnd = i;
       while (gapEnd < end && (row[gapEnd] >> 24) == 0) gapEnd += run[gapEnd];
       if (gapEnd - i >= AlphaLayout::kMinGap) {
-        layout->gaps.push_back({i, gapEnd});
-        ++r.gapCount;
+        piece(open, i);
+        open = gapEnd;
       }
       i = gapEnd == i ? i + run[i] : gapEnd;
     }
+    piece(open, end);
   }
+  layout->rowStart.push_back(layout->pieces.size());
   alphaLayout_ = std::move(layout);
   return alphaRuns_.get();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A picture kept as 32-bit pixels in main memory (red in bits 0-7, green 8-15, blue 16-23, alpha
-// 24-31, rows without gaps), drawn in software, with three caches built on demand: the pixels in a
-// display's format, per-row run lengths by alpha class and per-row run lengths of black and non-black
-// display pixels. Every operation that changes pixels ends with InvalidateCaches; code that writes
+// 24-31, rows without gaps), drawn in software, with caches built on demand: the pixels in a display's
+// format (for 16-bit formats also split into a colour and an alpha plane), per-row run lengths by alpha
+// class and per-row run lengths of black and non-black display pixels. Every operation that changes pixels ends with InvalidateCaches; code that writes
 // into GetPixelBuffer must call it itself.
 #include <atomic>
 #include <cstdint>
@@ -12,27 +12,30 @@
 #include "framework/graphics/blend_mode.h"
 #include "framework/graphics/image.h"
 #include "framework/graphics/pixel_format.h"
+#include "framework/graphics/span_piece.h"
 
 namespace Vexa {
 
 class DDImage;
 class MemoryImageRegistry;
 
-// Where an image's rows can be left out when it is drawn: for each row the columns begin .. end - 1
-// that hold every pixel with an alpha above 0 (begin == end for a row without any), and the long runs
-// of transparent pixels between them, gaps[firstGap] onwards, gapCount of them, left to right.
+// How a translucent picture is drawn: the pieces of each row left to right, leaving out the row's
+// transparent ends and its long transparent gaps. The pieces of row y are pieces[rowStart[y]] up to
+// pieces[rowStart[y + 1]]; their rows and columns are the picture's own.
 struct AlphaLayout {
   // Transparent runs shorter than this are drawn with the pixels around them: stepping over them
   // would cost more in ragged span ends than their blending does.
   static constexpr int kMinGap = 64;
-  struct Row {
-    int begin, end, firstGap, gapCount;
-  };
-  struct Gap {
-    int begin, end;
-  };
-  std::vector<Row> rows;
-  std::vector<Gap> gaps;
+  std::vector<SpanPiece> pieces;
+  std::vector<size_t> rowStart;
+};
+
+// The display values of a 16-bit format in two planes of width x height entries each: the 16-bit
+// colours and the alphas, which the 5-6-5 blends read at three bytes a pixel instead of four.
+struct DisplayPlanes {
+  const uint16_t* colour = nullptr;
+  const uint8_t* alpha = nullptr;
+  explicit operator bool() const { return colour != nullptr; }
 };
 
 // Larger images are refused (they stay empty): no picture of the games comes near it.
@@ -58,6 +61,9 @@ class MemoryImage : public Image {
   // Width x height values, premultiplied by alpha, in `format`, with the alpha in the top byte
   // (16-bit formats use the low 16 bits). Null for an image without pixels of size 0.
   virtual const uint32_t* GetDisplayFormatPixels(const PixelFormat& format);
+  // The same values as planes, for a 16-bit format only (empty otherwise, and for an empty image).
+  // Made from the display-format pixels and dropped with them.
+  DisplayPlanes GetDisplayPlanes(const PixelFormat& format);
   // Width x height bytes: how many pixels of the same class (transparent, opaque, translucent)
   // follow from each pixel to the end of its run, itself included, at most 255.
   virtual const uint8_t* GetAlphaRuns();
@@ -76,7 +82,7 @@ class MemoryImage : public Image {
   bool IsRemadeEveryFrame() const { return remadeEveryFrame_; }
   virtual void ScanTransparency();
   virtual void ForceTransparencyFlags(bool hasTransparency, bool hasTranslucency);
-  // Frees the display-format pixels only. Safe to call from another thread than the one working on
+  // Frees the display-format pixels and their planes only. Safe to call from another thread than the one working on
   // the image: it only marks the cache, which its user frees on the next access.
   virtual void DropDisplayFormatCache();
   virtual void Clear();
@@ -91,6 +97,7 @@ class MemoryImage : public Image {
   bool IsTransparencyForced() const { return transparencyForced_; }
   bool IsScanNeeded() const { return scanNeeded_; }
   bool HasDisplayFormatCache() const { return displayPixels_ != nullptr && !displayDropRequested_.load(); }
+  bool HasDisplayPlanes() const { return planeColour_ != nullptr && !displayDropRequested_.load(); }
   bool HasAlphaRuns() const { return alphaRuns_ != nullptr; }
   bool HasNativeRuns() const { return nativeRuns_ != nullptr; }
   MemoryImageRegistry* GetRegistry() const { return registry_; }
@@ -103,8 +110,10 @@ class MemoryImage : public Image {
   // Frees the three caches without touching the pixels, the flags or anything a subclass keeps:
   // for pixels that changed by other means than the pixel buffer.
   void DropSoftwareCaches();
-  // Frees the display-format pixels when a drop was asked for.
+  // Frees the display-format pixels and planes when a drop was asked for.
   void HonourDisplayDrop();
+  // Frees the display-format pixels and their planes.
+  void DropDisplayValues();
 
   std::unique_ptr<uint32_t[]> bits_;
   bool transparencyForced_ = false;
@@ -112,6 +121,9 @@ class MemoryImage : public Image {
   bool hasTranslucency_ = false;
   std::unique_ptr<uint32_t[]> displayPixels_;
   PixelFormat displayFormat_;
+  std::unique_ptr<uint16_t[]> planeColour_;
+  std::unique_ptr<uint8_t[]> planeAlpha_;
+  PixelFormat planeFormat_;
   std::unique_ptr<uint8_t[]> alphaRuns_;
   std::unique_ptr<AlphaLayout> alphaLayout_;
   std::unique_ptr<uint8_t[]> nativeRuns_;

@@ -69,6 +69,12 @@ bool Available() {
   void BlendRows(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows) { BlendRowsT(d, ds, sv, ss, n, rows, ChannelsXrgb{}); } \
   void TintRows(uint16_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, const Tint& t) { TintRowsT(d, ds, sv, ss, n, rows, Channels565{}, t); } \
   void TintRows(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n, int rows, const Tint& t) { TintRowsT(d, ds, sv, ss, n, rows, ChannelsXrgb{}, t); } \
+  void BlendRows(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, int n, int rows) { BlendRowsT(d, ds, c, a, ss, n, rows, Channels565{}); } \
+  void TintRows(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, int n, int rows, const Tint& t) { TintRowsT(d, ds, c, a, ss, n, rows, Channels565{}, t); } \
+  void BlendPieces(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, const SpanPiece* p, int count) { BlendPiecesT(d, ds, c, a, ss, p, count, Channels565{}); } \
+  void BlendPieces(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, const SpanPiece* p, int count) { BlendPiecesT(d, ds, sv, ss, p, count, ChannelsXrgb{}); } \
+  void TintPieces(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, const SpanPiece* p, int count, const Tint& t) { TintPiecesT(d, ds, c, a, ss, p, count, Channels565{}, t); } \
+  void TintPieces(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, const SpanPiece* p, int count, const Tint& t) { TintPiecesT(d, ds, sv, ss, p, count, ChannelsXrgb{}, t); } \
   void AddSpan(uint16_t* d, const uint32_t* sv, int n, const Tint* t) { AddSpanT(d, sv, n, Channels565{}, t); }     \
   void AddSpan(uint32_t* d, const uint32_t* sv, int n, const Tint* t) { AddSpanT(d, sv, n, ChannelsXrgb{}, t); }    \
   void ToDisplaySpan(uint32_t* out, const uint32_t* in, int n, Channels565 ch) { ToDisplaySpanT(out, in, n, ch); }  \

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/span_piece.h"
 #include "framework/graphics/surface_ops.h"
 
 #define VEXA_DECLARE_VECTOR_KERNELS                                                   \
@@ -28,6 +29,18 @@
   void BlendRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows); \
   void TintRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Tint& t); \
   void TintRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Tint& t); \
+  /* The 5-6-5 blends of a rectangle of a picture's display planes (colours and alphas apart). */ \
+  void BlendRows(uint16_t* d, ptrdiff_t dStride, const uint16_t* c, const uint8_t* a, ptrdiff_t sStride, int n, int rows); \
+  void TintRows(uint16_t* d, ptrdiff_t dStride, const uint16_t* c, const uint8_t* a, ptrdiff_t sStride, int n, int rows, \
+                const Tint& t);                                                       \
+  /* The blends of pieces of a rectangle (SpanPiece). */                              \
+  void BlendPieces(uint16_t* d, ptrdiff_t dStride, const uint16_t* c, const uint8_t* a, ptrdiff_t sStride, \
+                   const SpanPiece* p, int count);                                    \
+  void BlendPieces(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count); \
+  void TintPieces(uint16_t* d, ptrdiff_t dStride, const uint16_t* c, const uint8_t* a, ptrdiff_t sStride, \
+                  const SpanPiece* p, int count, const Tint& t);                      \
+  void TintPieces(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count, \
+                  const Tint& t);                                                     \
   void AddSpan(uint16_t* d, const uint32_t* sv, int n, const Tint* t);                \
   void AddSpan(uint32_t* d, const uint32_t* sv, int n, const Tint* t);                \
   /* Memory-image pixels as display values; the reference template compiled for the set. */ \

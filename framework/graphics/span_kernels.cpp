@@ -62,6 +62,30 @@ void TintRows(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, int n
               const Tint& t) {
   VEXA_PICK(TintRows(d, ds, sv, ss, n, rows, t), TintRowsT(d, ds, sv, ss, n, rows, ch, t))
 }
+void BlendRows(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, int n, int rows,
+               Channels565 ch) {
+  VEXA_PICK(BlendRows(d, ds, c, a, ss, n, rows), BlendRowsT(d, ds, c, a, ss, n, rows, ch))
+}
+void TintRows(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, int n, int rows,
+              Channels565 ch, const Tint& t) {
+  VEXA_PICK(TintRows(d, ds, c, a, ss, n, rows, t), TintRowsT(d, ds, c, a, ss, n, rows, ch, t))
+}
+void BlendPieces(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, const SpanPiece* p,
+                 int count, Channels565 ch) {
+  VEXA_PICK(BlendPieces(d, ds, c, a, ss, p, count), BlendPiecesT(d, ds, c, a, ss, p, count, ch))
+}
+void BlendPieces(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, const SpanPiece* p, int count,
+                 ChannelsXrgb ch) {
+  VEXA_PICK(BlendPieces(d, ds, sv, ss, p, count), BlendPiecesT(d, ds, sv, ss, p, count, ch))
+}
+void TintPieces(uint16_t* d, ptrdiff_t ds, const uint16_t* c, const uint8_t* a, ptrdiff_t ss, const SpanPiece* p,
+                int count, Channels565 ch, const Tint& t) {
+  VEXA_PICK(TintPieces(d, ds, c, a, ss, p, count, t), TintPiecesT(d, ds, c, a, ss, p, count, ch, t))
+}
+void TintPieces(uint32_t* d, ptrdiff_t ds, const uint32_t* sv, ptrdiff_t ss, const SpanPiece* p, int count,
+                ChannelsXrgb ch, const Tint& t) {
+  VEXA_PICK(TintPieces(d, ds, sv, ss, p, count, t), TintPiecesT(d, ds, sv, ss, p, count, ch, t))
+}
 void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t) {
   VEXA_PICK(AddSpan(d, sv, n, t), AddSpanT(d, sv, n, ch, t))
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "framework/graphics/pixel_blend.h"
+#include "framework/graphics/span_piece.h"
 #include "framework/graphics/surface_ops.h"
 
 namespace Vexa {
@@ -58,6 +59,66 @@ template <typename T, typename Ch>
 inline void TintRowsT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, const Ch& ch,
                       const Tint& t) {
   for (int r = 0; r < rows; ++r) TintSpanT(d + r * dStride, sv + r * sStride, n, ch, t);
+}
+
+// The blend and the tinted blend of a 16-bit picture's display planes (colours and alphas apart, see
+// DisplayPlanes): the very pixels of the spans above over the values colour | alpha << 24.
+template <typename Ch>
+inline void BlendSpanT(uint16_t* __restrict d, const uint16_t* __restrict colour, const uint8_t* __restrict alpha,
+                       int n, const Ch& ch) {
+  for (int k = 0; k < n; ++k) {
+    const uint32_t v = colour[k] | uint32_t{alpha[k]} << 24;
+    BlendSpanT(d + k, &v, 1, ch);
+  }
+}
+template <typename Ch>
+inline void TintSpanT(uint16_t* __restrict d, const uint16_t* __restrict colour, const uint8_t* __restrict alpha,
+                      int n, const Ch& ch, const Tint& t) {
+  for (int k = 0; k < n; ++k) {
+    const uint32_t v = colour[k] | uint32_t{alpha[k]} << 24;
+    TintSpanT(d + k, &v, 1, ch, t);
+  }
+}
+// Over `rows` rows of a rectangle; both planes have the stride sStride.
+template <typename Ch>
+inline void BlendRowsT(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha,
+                       ptrdiff_t sStride, int n, int rows, const Ch& ch) {
+  for (int r = 0; r < rows; ++r) BlendSpanT(d + r * dStride, colour + r * sStride, alpha + r * sStride, n, ch);
+}
+template <typename Ch>
+inline void TintRowsT(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha,
+                      ptrdiff_t sStride, int n, int rows, const Ch& ch, const Tint& t) {
+  for (int r = 0; r < rows; ++r) TintSpanT(d + r * dStride, colour + r * sStride, alpha + r * sStride, n, ch, t);
+}
+
+// The blend and the tinted blend of pieces of a rectangle (SpanPiece), d and the source at the
+// rectangle's corner, strides in values.
+template <typename T, typename Ch>
+inline void BlendPiecesT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,
+                         const Ch& ch) {
+  for (int k = 0; k < count; ++k) BlendSpanT(d + p[k].row * dStride + p[k].from, sv + p[k].row * sStride + p[k].from, p[k].n, ch);
+}
+template <typename T, typename Ch>
+inline void TintPiecesT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,
+                        const Ch& ch, const Tint& t) {
+  for (int k = 0; k < count; ++k)
+    TintSpanT(d + p[k].row * dStride + p[k].from, sv + p[k].row * sStride + p[k].from, p[k].n, ch, t);
+}
+template <typename Ch>
+inline void BlendPiecesT(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha,
+                         ptrdiff_t sStride, const SpanPiece* p, int count, const Ch& ch) {
+  for (int k = 0; k < count; ++k) {
+    const ptrdiff_t at = p[k].row * sStride + p[k].from;
+    BlendSpanT(d + p[k].row * dStride + p[k].from, colour + at, alpha + at, p[k].n, ch);
+  }
+}
+template <typename Ch>
+inline void TintPiecesT(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha,
+                        ptrdiff_t sStride, const SpanPiece* p, int count, const Ch& ch, const Tint& t) {
+  for (int k = 0; k < count; ++k) {
+    const ptrdiff_t at = p[k].row * sStride + p[k].from;
+    TintSpanT(d + p[k].row * dStride + p[k].from, colour + at, alpha + at, p[k].n, ch, t);
+  }
 }
 
 // Saturating addition, untinted (tint null) or with each channel times the tint / 256; black values
@@ -133,6 +194,18 @@ void TintRows(uint16_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStr
               const Tint& t);
 void TintRows(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, int n, int rows, ChannelsXrgb ch,
               const Tint& t);
+void BlendRows(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride, int n,
+               int rows, Channels565 ch);
+void TintRows(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride, int n,
+              int rows, Channels565 ch, const Tint& t);
+void BlendPieces(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride,
+                 const SpanPiece* p, int count, Channels565 ch);
+void BlendPieces(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,
+                 ChannelsXrgb ch);
+void TintPieces(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride,
+                const SpanPiece* p, int count, Channels565 ch, const Tint& t);
+void TintPieces(uint32_t* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,
+                ChannelsXrgb ch, const Tint& t);
 void AddSpan(uint16_t* d, const uint32_t* sv, int n, Channels565 ch, const Tint* t);
 void AddSpan(uint32_t* d, const uint32_t* sv, int n, ChannelsXrgb ch, const Tint* t);
 // n memory-image pixels as display-format values of `format`, any format.
@@ -155,5 +228,36 @@ void TintRows(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, in
 }
 template <typename T, typename Ch>
 void AddSpan(T* d, const uint32_t* sv, int n, const Ch& ch, const Tint* t) { AddSpanT(d, sv, n, ch, t); }
+template <typename Ch>
+void BlendRows(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride, int n,
+               int rows, const Ch& ch) {
+  BlendRowsT(d, dStride, colour, alpha, sStride, n, rows, ch);
+}
+template <typename Ch>
+void TintRows(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride, int n,
+              int rows, const Ch& ch, const Tint& t) {
+  TintRowsT(d, dStride, colour, alpha, sStride, n, rows, ch, t);
+}
+
+template <typename Ch>
+void BlendPieces(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride,
+                 const SpanPiece* p, int count, const Ch& ch) {
+  BlendPiecesT(d, dStride, colour, alpha, sStride, p, count, ch);
+}
+template <typename T, typename Ch>
+void BlendPieces(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,
+                 const Ch& ch) {
+  BlendPiecesT(d, dStride, sv, sStride, p, count, ch);
+}
+template <typename Ch>
+void TintPieces(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, const uint8_t* alpha, ptrdiff_t sStride,
+                const SpanPiece* p, int count, const Ch& ch, const Tint& t) {
+  TintPiecesT(d, dStride, colour, alpha, sStride, p, count, ch, t);
+}
+template <typename T, typename Ch>
+void TintPieces(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,
+                const Ch& ch, const Tint& t) {
+  TintPiecesT(d, dStride, sv, sStride, p, count, ch, t);
+}
 
 }  // namespace Vexa

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/span_kernels.h"
 #include "framework/graphics/tests/dd_test_support.h"
 
 namespace Vexa {
@@ -58,6 +59,58 @@ TEST(DDImageTest, TranslucentPicturesBlendWithoutASurface) {
     EXPECT_NEAR(c.green, 128, 5);
     EXPECT_EQ(screen.ScreenPixel(1, 0), 0u);
   }
+}
+
+// A translucent picture wider than the narrow-picture path, with transparent ends, a long transparent
+// gap and opaque runs, drawn whole, off every edge and in part, plain and tinted: every screen pixel is
+// the reference blend of the picture's display value over what was there.
+TEST(DDImageTest, TranslucentBlitsMatchTheReferenceWhereverClipped) {
+  constexpr int kW = 120, kH = 5;
+  std::vector<uint32_t> pixels(kW * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool gap = x >= 20 && x < 20 + AlphaLayout::kMinGap + y, end = x < y || x >= kW - 2 * y;
+      const uint32_t alpha = gap || end ? 0 : (x + y) % 3 == 0 ? 255 : static_cast<uint32_t>(x * 7 + y) % 256;
+      pixels[y * kW + x] = alpha << 24 | static_cast<uint32_t>(x * 2 + y * 40) << 8 | static_cast<uint32_t>(255 - x);
+    }
+  const Rect whole(0, 0, kW, kH);
+  const struct {
+    int x, y;
+    Rect source;
+  } draws[] = {{3, 4, whole}, {-7, 2, whole}, {40, -2, whole}, {20, 45, whole}, {5, 10, Rect(9, 1, 90, 3)}};
+  for (const PixelFormat& format : kBothFormats)
+    for (const Color& colour : {Color::White, Color(255, 220, 80), Color(40, 255, 90, 128)})
+      for (const auto& draw : draws) {
+        FakeScreen screen(format, 128, 48);
+        auto picture = screen.Picture(kW, kH, pixels);
+        Graphics g(screen.Screen());
+        for (int y = 0; y < 48; ++y) {
+          g.SetColor(Color(y * 5, 255 - y * 5, y * 3));
+          g.FillRect(0, y, 128, 1);
+        }
+        std::vector<uint32_t> before(128 * 48);
+        for (int i = 0; i < 128 * 48; ++i) before[i] = screen.ScreenPixel(i % 128, i / 128);
+        g.SetImageTinting(colour != Color::White);
+        g.SetColor(colour);
+        g.DrawImageRect(picture.get(), draw.x, draw.y, draw.source);
+        const uint32_t* values = picture->GetDisplayFormatPixels(format);
+        const Tint tint(colour);
+        for (int y = 0; y < 48; ++y)
+          for (int x = 0; x < 128; ++x) {
+            const int sx = x - draw.x + draw.source.x, sy = y - draw.y + draw.source.y;
+            uint32_t expected = before[y * 128 + x];
+            if (draw.source.Contains(sx, sy)) {
+              const uint32_t v = values[sy * kW + sx];
+              WithChannels(format, [&](auto ch, auto pixel) {
+                auto p = static_cast<decltype(pixel)>(expected);
+                colour == Color::White ? BlendSpanT(&p, &v, 1, ch) : TintSpanT(&p, &v, 1, ch, tint);
+                expected = p & format.ColorMask();
+              });
+            }
+            ASSERT_EQ(screen.ScreenPixel(x, y), expected)
+                << format.bitsPerPixel << "-bit, draw at " << draw.x << "," << draw.y << ", pixel " << x << "," << y;
+          }
+      }
 }
 
 TEST(DDImageTest, OpaqueTintIsAPlainBlitButAlpha254TakesTheTint) {

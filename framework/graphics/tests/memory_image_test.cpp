@@ -94,6 +94,51 @@ TEST(MemoryImageTest, DisplayFormatPixelsArePremultipliedAndKeyedByFormat) {
   EXPECT_EQ(std::vector<uint8_t>(native, native + 3), (std::vector<uint8_t>{2, 1, 1}));
 }
 
+TEST(MemoryImageTest, DisplayPlanesSplitTheSixteenBitValues) {
+  MemoryImage image = MakeImage(3, 1, {0xFFFFFFFF, 0x80FFFFFF, 0x00FFFFFF});
+  EXPECT_FALSE(image.GetDisplayPlanes(PixelFormat::Xrgb8888()));
+  const DisplayPlanes planes = image.GetDisplayPlanes(PixelFormat::Rgb565());
+  ASSERT_TRUE(planes);
+  const uint32_t* values = image.GetDisplayFormatPixels(PixelFormat::Rgb565());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(planes.colour[i], values[i] & 0xFFFF) << i;
+    EXPECT_EQ(planes.alpha[i], values[i] >> 24) << i;
+  }
+  image.DropDisplayFormatCache();
+  EXPECT_FALSE(image.HasDisplayPlanes());
+  image.GetDisplayPlanes(PixelFormat::Rgb565());
+  image.FillRect(Rect(0, 0, 1, 1), Color(0, 0, 255), BLENDMODE_NORMAL);
+  EXPECT_FALSE(image.HasDisplayPlanes());
+  EXPECT_EQ(image.GetDisplayPlanes(PixelFormat::Rgb565()).colour[0], 0x001Fu);  // remade from the new pixels
+}
+
+// Each row's pieces leave out its transparent ends and the transparent gaps of at least kMinGap pixels;
+// shorter gaps are drawn with the pixels around them.
+TEST(MemoryImageTest, AlphaLayoutPiecesLeaveOutTransparentEndsAndLongGaps) {
+  constexpr int kWidth = 100;
+  std::vector<uint32_t> pixels(3 * kWidth, 0);
+  auto set = [&](int row, int from, int to, uint32_t value) {
+    for (int x = from; x < to; ++x) pixels[row * kWidth + x] = value;
+  };
+  set(0, 3, 8, kHalfGreen);
+  set(0, 8 + AlphaLayout::kMinGap, 90, kOpaqueRed);
+  set(2, 0, 10, kHalfGreen);
+  set(2, 10 + AlphaLayout::kMinGap - 1, kWidth, kOpaqueRed);
+  MemoryImage image = MakeImage(kWidth, 3, pixels);
+  const AlphaLayout* layout = image.GetAlphaLayout();
+  ASSERT_NE(layout, nullptr);
+  auto rowPieces = [&](int row) {
+    std::vector<std::vector<int>> out;
+    for (size_t k = layout->rowStart[row]; k < layout->rowStart[row + 1]; ++k)
+      out.push_back({layout->pieces[k].row, layout->pieces[k].from, layout->pieces[k].n});
+    return out;
+  };
+  EXPECT_EQ(rowPieces(0), (std::vector<std::vector<int>>{{0, 3, 5}, {0, 8 + AlphaLayout::kMinGap, 18}}));
+  EXPECT_TRUE(rowPieces(1).empty());
+  EXPECT_EQ(rowPieces(2), (std::vector<std::vector<int>>{{2, 0, kWidth}}));
+  EXPECT_EQ(layout->rowStart.size(), 4u);
+}
+
 TEST(MemoryImageTest, CachesGoWhenPixelsChangeAndDisplayDropKeepsRuns) {
   MemoryImage image = MakeImage(2, 1, {kOpaqueRed, 0});
   image.GetDisplayFormatPixels(PixelFormat::Xrgb8888());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -43,6 +44,15 @@ std::vector<T> Pixels(std::mt19937& rng) {
   return p;
 }
 
+// 5-6-5 display values split into a picture's display planes.
+struct Planes {
+  std::vector<uint16_t> colour;
+  std::vector<uint8_t> alpha;
+  explicit Planes(const std::vector<uint32_t>& values) {
+    for (uint32_t v : values) colour.push_back(static_cast<uint16_t>(v)), alpha.push_back(static_cast<uint8_t>(v >> 24));
+  }
+};
+
 // Runs both kernels over copies of the same destination for every width and alignment; `run(d, offset,
 // width, vector)` draws one span.
 template <typename T>
@@ -75,6 +85,22 @@ class SpanKernels : public ::testing::TestWithParam<Set> {
 // The set's kernel `call` for a vector span, the reference `reference` otherwise.
 #define VECTOR_OR(call, reference) (v ? (Wide() ? avx512::call : avx2::call) : reference)
 
+// The 5-6-5 blends of display planes, each span one piece, against the reference over the values.
+void ExpectSamePlaneSpans(bool wide, const std::vector<uint32_t>& values, const Tint* t) {
+  const Planes planes(values);
+  ExpectSameSpans<uint16_t>(t ? "tinted planes 5-6-5" : "planes 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
+    const SpanPiece piece{0, o, n};
+    if (!v)
+      t ? TintSpanT(d + o, values.data() + o, n, Channels565{}, *t) : BlendSpanT(d + o, values.data() + o, n, Channels565{});
+    else if (t)
+      wide ? avx512::TintPieces(d, 0, planes.colour.data(), planes.alpha.data(), 0, &piece, 1, *t)
+           : avx2::TintPieces(d, 0, planes.colour.data(), planes.alpha.data(), 0, &piece, 1, *t);
+    else
+      wide ? avx512::BlendPieces(d, 0, planes.colour.data(), planes.alpha.data(), 0, &piece, 1)
+           : avx2::BlendPieces(d, 0, planes.colour.data(), planes.alpha.data(), 0, &piece, 1);
+  });
+}
+
 TEST_P(SpanKernels, BlendsAndTintsMatchTheReference) {
   std::mt19937 rng(11);
   const std::vector<uint32_t> values16 = Values(rng, true), values32 = Values(rng, false);
@@ -83,6 +109,8 @@ TEST_P(SpanKernels, BlendsAndTintsMatchTheReference) {
   ExpectSameSpans<uint16_t>("blend 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
     VECTOR_OR(BlendSpan(d + o, values16.data() + o, n), BlendSpanT(d + o, values16.data() + o, n, Channels565{}));
   });
+  ExpectSamePlaneSpans(Wide(), values16, nullptr);
+  for (const Tint& t : tints) ExpectSamePlaneSpans(Wide(), values16, &t);
   ExpectSameSpans<uint32_t>("blend 32-bit", [&](uint32_t* d, int o, int n, bool v) {
     VECTOR_OR(BlendSpan(d + o, values32.data() + o, n), BlendSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}));
   });
@@ -120,6 +148,9 @@ TEST_P(SpanKernels, EmptyAndOpaqueBlocksMatchTheReference) {
   ExpectSameSpans<uint16_t>("blend 5-6-5", [&](uint16_t* d, int o, int n, bool v) {
     VECTOR_OR(BlendSpan(d + o, values16.data() + o, n), BlendSpanT(d + o, values16.data() + o, n, Channels565{}));
   });
+  ExpectSamePlaneSpans(Wide(), values16, nullptr);
+  const Tint glyphTint(Color(255, 220, 80));
+  ExpectSamePlaneSpans(Wide(), values16, &glyphTint);
   ExpectSameSpans<uint32_t>("blend 32-bit", [&](uint32_t* d, int o, int n, bool v) {
     VECTOR_OR(BlendSpan(d + o, values32.data() + o, n), BlendSpanT(d + o, values32.data() + o, n, ChannelsXrgb{}));
   });
@@ -176,6 +207,9 @@ TEST_P(SpanKernels, KeyedCopiesMatchTheReference) {
 TEST_P(SpanKernels, RowsOfARectangleMatchTheReference) {
   std::mt19937 rng(13);
   const std::vector<uint32_t> values16 = Values(rng, true), values32 = Values(rng, false);
+  const Planes planes(values16);
+  const uint16_t* colour = planes.colour.data() + 2;
+  const uint8_t* alpha = planes.alpha.data() + 2;
   const Tint tint(Color(17, 240, 255, 128));
   for (int width : {0, 1, 7, 8, 9, 15, 16, 17, 20, 100})
     for (int rows = 0; rows <= 4; ++rows) {
@@ -193,6 +227,17 @@ TEST_P(SpanKernels, RowsOfARectangleMatchTheReference) {
              : avx2::BlendRows(d32.data() + 1, stride, values32.data() + 2, valueStride, width, rows);
       ASSERT_EQ(d16, r16) << "blend 5-6-5, " << what;
       ASSERT_EQ(d32, r32) << "blend 32-bit, " << what;
+      std::vector<uint16_t> p16 = Pixels<uint16_t>(rng), q16 = p16;
+      for (int r = 0; r < rows; ++r)
+        BlendSpanT(q16.data() + 1 + r * stride, values16.data() + 2 + r * valueStride, width, Channels565{});
+      Wide() ? avx512::BlendRows(p16.data() + 1, stride, colour, alpha, valueStride, width, rows)
+             : avx2::BlendRows(p16.data() + 1, stride, colour, alpha, valueStride, width, rows);
+      ASSERT_EQ(p16, q16) << "blend planes 5-6-5, " << what;
+      for (int r = 0; r < rows; ++r)
+        TintSpanT(q16.data() + 1 + r * stride, values16.data() + 2 + r * valueStride, width, Channels565{}, tint);
+      Wide() ? avx512::TintRows(p16.data() + 1, stride, colour, alpha, valueStride, width, rows, tint)
+             : avx2::TintRows(p16.data() + 1, stride, colour, alpha, valueStride, width, rows, tint);
+      ASSERT_EQ(p16, q16) << "tint planes 5-6-5, " << what;
       for (int r = 0; r < rows; ++r) {
         TintSpanT(r16.data() + 1 + r * stride, values16.data() + 2 + r * valueStride, width, Channels565{}, tint);
         TintSpanT(r32.data() + 1 + r * stride, values32.data() + 2 + r * valueStride, width, ChannelsXrgb{}, tint);
@@ -204,6 +249,53 @@ TEST_P(SpanKernels, RowsOfARectangleMatchTheReference) {
       ASSERT_EQ(d16, r16) << "tint 5-6-5, " << what;
       ASSERT_EQ(d32, r32) << "tint 32-bit, " << what;
     }
+}
+
+// Pieces of a rectangle as a picture's layout gives them: several a row at any column, of widths up to
+// 70, over values in runs, at row strides wider than the rows; against the reference piece by piece.
+TEST_P(SpanKernels, PiecesOfARectangleMatchTheReference) {
+  std::mt19937 rng(19);
+  constexpr int kRows = 6, kStride = 160;
+  std::vector<uint32_t> values16, values32;
+  for (int r = 0; r < kRows; ++r) {
+    const std::vector<uint32_t> a = RunsOfValues(rng, true), b = RunsOfValues(rng, false);
+    values16.insert(values16.end(), a.begin(), a.begin() + kStride);
+    values32.insert(values32.end(), b.begin(), b.begin() + kStride);
+  }
+  const Planes planes(values16);
+  const Tint tint(Color(255, 220, 80));
+  for (int round = 0; round < 40; ++round) {
+    std::vector<SpanPiece> pieces;
+    for (int r = 0; r < kRows; ++r)
+      for (int from = static_cast<int>(rng() % 8); from < kStride;) {
+        const int n = std::min(static_cast<int>(rng() % 71), kStride - from);
+        pieces.push_back({r, from, n});
+        from += n + static_cast<int>(rng() % 20);
+      }
+    const int count = static_cast<int>(pieces.size());
+    const SpanPiece* p = pieces.data();
+    std::vector<uint16_t> d16(kRows * kStride), r16;
+    std::vector<uint32_t> d32(kRows * kStride), r32;
+    for (uint16_t& x : d16) x = static_cast<uint16_t>(rng());
+    for (uint32_t& x : d32) x = rng() & 0x00FFFFFF;
+    r16 = d16, r32 = d32;
+    BlendPiecesT(r16.data(), kStride, values16.data(), kStride, p, count, Channels565{});
+    BlendPiecesT(r32.data(), kStride, values32.data(), kStride, p, count, ChannelsXrgb{});
+    Wide() ? avx512::BlendPieces(d16.data(), kStride, planes.colour.data(), planes.alpha.data(), kStride, p, count)
+           : avx2::BlendPieces(d16.data(), kStride, planes.colour.data(), planes.alpha.data(), kStride, p, count);
+    Wide() ? avx512::BlendPieces(d32.data(), kStride, values32.data(), kStride, p, count)
+           : avx2::BlendPieces(d32.data(), kStride, values32.data(), kStride, p, count);
+    ASSERT_EQ(d16, r16) << "blend pieces 5-6-5, round " << round;
+    ASSERT_EQ(d32, r32) << "blend pieces 32-bit, round " << round;
+    TintPiecesT(r16.data(), kStride, values16.data(), kStride, p, count, Channels565{}, tint);
+    TintPiecesT(r32.data(), kStride, values32.data(), kStride, p, count, ChannelsXrgb{}, tint);
+    Wide() ? avx512::TintPieces(d16.data(), kStride, planes.colour.data(), planes.alpha.data(), kStride, p, count, tint)
+           : avx2::TintPieces(d16.data(), kStride, planes.colour.data(), planes.alpha.data(), kStride, p, count, tint);
+    Wide() ? avx512::TintPieces(d32.data(), kStride, values32.data(), kStride, p, count, tint)
+           : avx2::TintPieces(d32.data(), kStride, values32.data(), kStride, p, count, tint);
+    ASSERT_EQ(d16, r16) << "tint pieces 5-6-5, round " << round;
+    ASSERT_EQ(d32, r32) << "tint pieces 32-bit, round " << round;
+  }
 }
 
 TEST_P(SpanKernels, DisplayValuesMatchTheConverter) {
