@@ -157,20 +157,20 @@ const uint32_t* MemoryImage::GetDisplayFormatPixels(const PixelFormat& format) {
 
 DisplayPlanes MemoryImage::GetDisplayPlanes(const PixelFormat& format) {
   if (format.bitsPerPixel != 16) return {};
+  HonourDisplayDrop();
+  if (planeColour_ && planeFormat_ == format) return {planeColour_.get(), planeAlpha_.get()};
   const uint32_t* values = GetDisplayFormatPixels(format);
   if (!values) return {};
-  if (!planeColour_ || planeFormat_ != format) {
-    const size_t n = PixelCount();
-    auto colour = std::make_unique<uint16_t[]>(n);
-    auto alpha = std::make_unique<uint8_t[]>(n);
-    for (size_t i = 0; i < n; ++i) {
-      colour[i] = static_cast<uint16_t>(values[i]);
-      alpha[i] = static_cast<uint8_t>(values[i] >> 24);
-    }
-    planeColour_ = std::move(colour);
-    planeAlpha_ = std::move(alpha);
-    planeFormat_ = format;
+  const size_t n = PixelCount();
+  auto colour = std::make_unique<uint16_t[]>(n);
+  auto alpha = std::make_unique<uint8_t[]>(n);
+  for (size_t i = 0; i < n; ++i) {
+    colour[i] = static_cast<uint16_t>(values[i]);
+    alpha[i] = static_cast<uint8_t>(values[i] >> 24);
   }
+  planeColour_ = std::move(colour);
+  planeAlpha_ = std::move(alpha);
+  planeFormat_ = format;
   return {planeColour_.get(), planeAlpha_.get()};
 }
 

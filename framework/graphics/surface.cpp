@@ -14,6 +14,14 @@ namespace {
 template <typename T>
 void CopyRows(const Surface& from, const uint8_t* src, uint8_t* dst, int dstPitch, const ClippedBlit& c,
               std::optional<T> key, T colorMask) {
+  // Whole rows without padding between them, in both surfaces, are one copy.
+  const size_t rowBytes = sizeof(T) * static_cast<size_t>(c.source.width);
+  if (!key && c.x == 0 && c.source.x == 0 && rowBytes == static_cast<size_t>(dstPitch) &&
+      rowBytes == static_cast<size_t>(from.Pitch())) {
+    std::memcpy(dst + static_cast<size_t>(c.y) * dstPitch, src + static_cast<size_t>(c.source.y) * from.Pitch(),
+                rowBytes * static_cast<size_t>(c.source.height));
+    return;
+  }
   for (int row = 0; row < c.source.height; ++row) {
     const T* s = reinterpret_cast<const T*>(src + static_cast<size_t>(c.source.y + row) * from.Pitch()) + c.source.x;
     T* d = reinterpret_cast<T*>(dst + static_cast<size_t>(c.y + row) * dstPitch) + c.x;
