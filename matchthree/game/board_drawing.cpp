@@ -3,6 +3,7 @@
 // banner with its wave, the pause screen and the score, bar, level and move-point displays.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "framework/app/image_utils.h"
@@ -150,15 +151,30 @@ void Board::DrawFloatingTexts(Vexa::Graphics& g) {
   }
 }
 
+int Board::BeginnerArrowColumn() const {
+  const BoardLogic& b = *logic_;
+  const Gem* first = b.At(b.beginnerCol, b.beginnerRow);
+  return (first && b.IsSelected(first)) ? b.beginnerCol2 : b.beginnerCol;
+}
+
 void Board::DrawBeginnerHint(Vexa::Graphics& g) {
   const BoardLogic& b = *logic_;
   if (b.beginnerCol < 0 || b.beginnerRow < 0) return;
   if (Vexa::Image* swap = app_.Picture(pic::kSwapHint))
     g.DrawImage(swap, GetColumnX(b.beginnerCol) + 3, GetRowY(b.beginnerRow) + 38);
-  const Gem* first = b.At(b.beginnerCol, b.beginnerRow);
-  const int col = (first && b.IsSelected(first)) ? b.beginnerCol2 : b.beginnerCol;
   if (Vexa::Image* arrow = app_.Picture(pic::kHintArrow))
-    g.DrawImage(arrow, GetColumnX(col) - 5, GetRowY(b.beginnerRow) + b.beginnerWobble - 42);
+    g.DrawImage(arrow, GetColumnX(BeginnerArrowColumn()) - 5, GetRowY(b.beginnerRow) + b.beginnerWobble - 42);
+}
+
+void Board::MarkBeginnerArrowDirty() {
+  const BoardLogic& b = *logic_;
+  Vexa::Image* arrow = app_.Picture(pic::kHintArrow);
+  if (!arrow || b.beginnerCol < 0 || b.beginnerRow < 0) return;
+  // Every place of its bob, so that a pixel it left is drawn again at every step, as a whole draw
+  // would do, until it settles.
+  const int reach = std::max(BoardLogic::kBeginnerWobbleTurn, std::abs(b.beginnerWobble)) + std::abs(b.beginnerWobbleStep);
+  MarkDirtyArea(Vexa::Rect(GetColumnX(BeginnerArrowColumn()) - 5, GetRowY(b.beginnerRow) - 42 - reach,
+                           arrow->GetWidth(), arrow->GetHeight() + 2 * reach));
 }
 
 void Board::DrawWipe(Vexa::Graphics& board) {

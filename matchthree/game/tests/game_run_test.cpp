@@ -6,6 +6,7 @@
 #include "framework/controls/dialog_button.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "platform/display.h"
 #include "matchthree/game/tests/frame_checks.h"
 #include "matchthree/game/tests/game_fixture.h"
 #include "matchthree/savegame/saved_game_file.h"
@@ -126,6 +127,52 @@ TEST_F(GameFrames, HighScoresOverOptionsHideTheOptionsAndAreWrittenAsAPicture) {
   for (int y = 50 + 16; y < 50 + 326 - 16; ++y) {
     for (int x = 194 + 16; x < 194 + 428 - 16; ++x) differing += (over.At(x, y) & 0xFFFFFF) != (alone.At(x, y) & 0xFFFFFF);
   }
+  EXPECT_EQ(differing, 0);
+}
+
+// On the idle board the beginner arrow bobs alone: only its part of the board is drawn and uploaded
+// again, and the screen stays what whole draws of the board give at every step.
+TEST(GameIdle, TheBeginnerArrowAloneIsDrawnAgainAndTheScreenIsWhatWholeDrawsGive) {
+  struct Run {
+    Frame screen;
+    int presents = 0, widest = 0, arrowHeight = 0;
+  };
+  auto idle = [](bool wholeDraws) {
+    Run run;
+    GameEnvironment env;
+    TestGame game{env.DataFolder()};
+    auto display = std::make_unique<platform::FakeDisplay>();
+    platform::FakeDisplay* fake = display.get();
+    game.SetDisplay(std::move(display));
+    game.SeedRandom(7);
+    StartAndPlay(game);
+    EXPECT_TRUE(Settle(game));
+    EXPECT_TRUE(game.RunUntil([&] { return game.GetDialog(dialog::kBeginnerHint) != nullptr; }, 400));
+    Board* board = game.GetBoard();
+    EXPECT_TRUE(board->Logic().beginnerHintShown);
+    Vexa::Image* arrow = game.Picture(pic::kHintArrow);
+    run.arrowHeight = arrow ? arrow->GetHeight() : 0;
+    game.Input(Vexa::InputKind::MouseMove, 8, 8);  // off the gems, whose glow then fades
+    for (int i = 0; i < 220; ++i) {
+      if (wholeDraws) board->MarkDirty();
+      const int before = fake->PresentCount();
+      game.Pass(1);
+      if (i < 100 || fake->PresentCount() == before || fake->LastRowCount() == 0) continue;
+      ++run.presents;
+      run.widest = std::max(run.widest, fake->LastRowCount());
+    }
+    run.screen = game.Screen();
+    return run;
+  };
+  const Run partly = idle(false), whole = idle(true);
+  ASSERT_GT(partly.arrowHeight, 0);
+  EXPECT_GE(partly.presents, 25) << "the arrow moves every fourth update";
+  EXPECT_LE(partly.widest, partly.arrowHeight + 2 * (BoardLogic::kBeginnerWobbleTurn + 1))
+      << "no more than the arrow's rows are uploaded";
+  EXPECT_EQ(whole.widest, 480);
+  int differing = 0;
+  for (size_t i = 0; i < whole.screen.pixels.size(); ++i)
+    differing += (whole.screen.pixels[i] & 0xFFFFFF) != (partly.screen.pixels[i] & 0xFFFFFF);
   EXPECT_EQ(differing, 0);
 }
 
