@@ -62,6 +62,11 @@ struct ManagerFixture : ::testing::Test {
     return *widgets.back();
   }
   std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+  // Gives the manager a 640 x 480 screen to paint on.
+  void UseScreen() {
+    screen.Create(640, 480);
+    manager.SetScreenImage(&screen);
+  }
   void ClearDirty() {
     for (auto& w : widgets) {
       manager.RemoveWidget(w.get());
@@ -70,6 +75,7 @@ struct ManagerFixture : ::testing::Test {
   }
 
   std::vector<std::string> log;
+  Vexa::MemoryImage screen;
   WidgetManager manager{nullptr};
   std::vector<std::unique_ptr<LoggingWidget>> widgets;
 };
@@ -148,9 +154,7 @@ TEST_F(ManagerFixture, DirtyMarkingStopsBelowAnOpaqueCover) {
   auto& gem = Add("gem", 100, 100, 40, 40);
   auto& other = Add("other", 400, 400, 40, 40);
   auto& over = Add("over", 120, 120, 100, 100);
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   manager.PaintDirtyWidgets();
   for (auto* w : {&under, &back, &gem, &other, &over}) ASSERT_FALSE(w->IsDirty());
 
@@ -181,9 +185,7 @@ TEST_F(ManagerFixture, PaintDrawsDirtyVisibleWidgetsInOrder) {
   auto& a = Add("a", 0, 0, 10, 10);
   auto& b = Add("b", 20, 0, 10, 10);
   EXPECT_FALSE(manager.PaintDirtyWidgets()) << "no screen image";
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   b.SetVisible(false);
   TakeLog();
   EXPECT_TRUE(manager.PaintDirtyWidgets());
@@ -199,9 +201,7 @@ TEST_F(ManagerFixture, PaintDrawsDirtyVisibleWidgetsInOrder) {
 TEST_F(ManagerFixture, OverlayWidgetsAreDrawnOverTheBackCopy) {
   auto& a = Add("a", 0, 0, 10, 10);
   auto& o = Add("o", 5, 5, 10, 10);
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   o.SetOverlay(true);
   TakeLog();
   manager.PaintDirtyWidgets();
@@ -219,9 +219,7 @@ TEST_F(ManagerFixture, AMarkedAreaIsDrawnAloneWithWhatLiesAboveIt) {
   auto& board = Add("board", 0, 0, 640, 480);
   auto& dialog = Add("dialog", 100, 0, 300, 100);
   auto& button = Add("button", 500, 400, 100, 40);
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   manager.PaintDirtyWidgets();
   manager.TakePaintedArea();
   TakeLog();
@@ -279,9 +277,7 @@ TEST_F(ManagerFixture, AreasAreDrawnWholeUntilAChangeOfTheWholeHasSettled) {
   // not count as a new change of the board.
   auto& dialog = Add("dialog", 250, 150, 200, 100);
   dialog.SetMarkAllWhenDirty(true);
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   const Vexa::Rect whole(0, 0, 640, 480), arrow(300, 200, 40, 60);
   auto drawArrow = [&] {
     board.MarkDirtyArea(arrow);
