@@ -42,6 +42,7 @@ class Board : public Vexa::Widget, public BoardHost {
   int UpdateCount() const override { return Widget::UpdateCount(); }
   void MarkDirty() override { Widget::MarkDirty(); }
   void MarkBeginnerArrowDirty() override;
+  void MarkHintPulseDirty() override;
   void PlaySound(int id, int pan) override;
   std::unique_ptr<LoopingSound> NewSoundInstance(int id) override;
   void BannerStarted(const std::string& text) override;

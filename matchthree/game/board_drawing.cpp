@@ -24,6 +24,7 @@ namespace {
 constexpr int kCentreX = GetBoardCenterX();
 constexpr int kCentreY = GetBoardCenterY();
 constexpr int kFrames = 15;  // turning and glow frames per gem
+constexpr int kHintPulseX = 64, kHintPulseY = 303;  // the hint button's glow, over the button
 
 std::string Decimal(int value) {
   char text[16];
@@ -166,6 +167,11 @@ void Board::DrawBeginnerHint(Vexa::Graphics& g) {
     g.DrawImage(arrow, GetColumnX(BeginnerArrowColumn()) - 5, GetRowY(b.beginnerRow) + b.beginnerWobble - 42);
 }
 
+void Board::MarkHintPulseDirty() {
+  if (Vexa::Image* hint = app_.Picture(pic::kHint))
+    MarkDirtyArea(Vexa::Rect(kHintPulseX, kHintPulseY, hint->GetWidth(), hint->GetHeight()));
+}
+
 void Board::MarkBeginnerArrowDirty() {
   const BoardLogic& b = *logic_;
   Vexa::Image* arrow = app_.Picture(pic::kHintArrow);
@@ -231,7 +237,7 @@ void Board::DrawDisplays(Vexa::Graphics& g) {
     if (Vexa::Image* hint = app_.Picture(pic::kHint)) {
       g.SetImageTinting(true);
       g.SetColor(Vexa::Color(255, 255, 255, Trunc(255 * b.hintPulse)));
-      g.DrawImage(hint, 64, 303);
+      g.DrawImage(hint, kHintPulseX, kHintPulseY);
       g.SetImageTinting(false);
     }
   }

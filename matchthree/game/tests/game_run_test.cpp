@@ -130,12 +130,13 @@ TEST_F(GameFrames, HighScoresOverOptionsHideTheOptionsAndAreWrittenAsAPicture) {
   EXPECT_EQ(differing, 0);
 }
 
-// On the idle board the beginner arrow bobs alone: only its part of the board is drawn and uploaded
-// again, and the screen stays what whole draws of the board give at every step.
-TEST(GameIdle, TheBeginnerArrowAloneIsDrawnAgainAndTheScreenIsWhatWholeDrawsGive) {
+// On the idle board the beginner arrow bobs, and after 15 s the hint button glows: only their parts of
+// the board are drawn and uploaded again, and the screen stays what whole draws of the board give at
+// every step.
+TEST(GameIdle, TheArrowAndTheHintGlowAloneAreDrawnAgainAndTheScreenIsWhatWholeDrawsGive) {
   struct Run {
     Frame screen;
-    int presents = 0, widest = 0, arrowHeight = 0;
+    int arrowPresents = 0, widestWithArrow = 0, glowPresents = 0, widestWithGlow = 0, arrowHeight = 0;
   };
   auto idle = [](bool wholeDraws) {
     Run run;
@@ -149,27 +150,35 @@ TEST(GameIdle, TheBeginnerArrowAloneIsDrawnAgainAndTheScreenIsWhatWholeDrawsGive
     EXPECT_TRUE(Settle(game));
     EXPECT_TRUE(game.RunUntil([&] { return game.GetDialog(dialog::kBeginnerHint) != nullptr; }, 400));
     Board* board = game.GetBoard();
-    EXPECT_TRUE(board->Logic().beginnerHintShown);
+    const BoardLogic& b = board->Logic();
+    EXPECT_TRUE(b.beginnerHintShown);
     Vexa::Image* arrow = game.Picture(pic::kHintArrow);
     run.arrowHeight = arrow ? arrow->GetHeight() : 0;
     game.Input(Vexa::InputKind::MouseMove, 8, 8);  // off the gems, whose glow then fades
-    for (int i = 0; i < 220; ++i) {
+    int glowing = 0;
+    for (int i = 0; i < 2000 && glowing < 200; ++i) {
       if (wholeDraws) board->MarkDirty();
       const int before = fake->PresentCount();
       game.Pass(1);
+      if (b.hintPulseTime > 0) ++glowing;
       if (i < 100 || fake->PresentCount() == before || fake->LastRowCount() == 0) continue;
-      ++run.presents;
-      run.widest = std::max(run.widest, fake->LastRowCount());
+      int& presents = glowing ? run.glowPresents : run.arrowPresents;
+      int& widest = glowing ? run.widestWithGlow : run.widestWithArrow;
+      ++presents;
+      widest = std::max(widest, fake->LastRowCount());
     }
+    EXPECT_EQ(glowing, 200) << "the hint button glows after 15 s at rest";
     run.screen = game.Screen();
     return run;
   };
   const Run partly = idle(false), whole = idle(true);
   ASSERT_GT(partly.arrowHeight, 0);
-  EXPECT_GE(partly.presents, 25) << "the arrow moves every fourth update";
-  EXPECT_LE(partly.widest, partly.arrowHeight + 2 * (BoardLogic::kBeginnerWobbleTurn + 1))
+  EXPECT_GE(partly.arrowPresents, 250) << "the arrow moves every fourth update";
+  EXPECT_LE(partly.widestWithArrow, partly.arrowHeight + 2 * (BoardLogic::kBeginnerWobbleTurn + 1))
       << "no more than the arrow's rows are uploaded";
-  EXPECT_EQ(whole.widest, 480);
+  EXPECT_GE(partly.glowPresents, 190) << "the glow changes at every update";
+  EXPECT_LT(partly.widestWithGlow, 480 / 2);
+  EXPECT_EQ(whole.widestWithArrow, 480);
   int differing = 0;
   for (size_t i = 0; i < whole.screen.pixels.size(); ++i)
     differing += (whole.screen.pixels[i] & 0xFFFFFF) != (partly.screen.pixels[i] & 0xFFFFFF);
