@@ -92,6 +92,9 @@ DisplayStatus SdlDisplay::Open(bool windowed, int width, int height) {
 
   renderer_ = CreateRenderer(window_, windowed);
   if (!renderer_) return DisplayStatus::DeviceFailed;
+  SDL_RendererInfo info;
+  softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  windowHoldsFrame_ = false;
   SDL_RenderSetLogicalSize(renderer_, width, height);
   const uint32_t textureFormat = format_.bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
   texture_ = SDL_CreateTexture(renderer_, textureFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -138,8 +141,15 @@ bool SdlDisplay::PresentRows(const void* pixels, int pitch, int firstRow, int ro
   int outputWidth = 0, outputHeight = 0;
   const bool fills = SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight) == 0 &&
                      outputWidth == frameWidth_ && outputHeight == frameHeight_;
-  if ((!fills && SDL_RenderClear(renderer_) != 0) || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0)
-    return false;
+  if (softwareRenderer_ && fills && windowHoldsFrame_) {
+    const SDL_Rect band{0, firstRow, frameWidth_, rowCount};
+    if (rowCount > 0 && SDL_RenderCopy(renderer_, texture_, &band, &band) != 0) return false;
+  } else {
+    windowHoldsFrame_ = false;
+    if ((!fills && SDL_RenderClear(renderer_) != 0) || SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) != 0)
+      return false;
+    windowHoldsFrame_ = softwareRenderer_ && fills;
+  }
   SDL_RenderPresent(renderer_);
   return true;
 }

@@ -80,6 +80,10 @@ class SdlDisplay final : public Display {
   int frameWidth_ = 0;
   int frameHeight_ = 0;
   bool textureFresh_ = false;  // nothing uploaded since the texture was made
+  // The software renderer draws into the window's own surface, which keeps the last frame between
+  // presents: a frame shown pixel for pixel then needs only its new band copied there.
+  bool softwareRenderer_ = false;
+  bool windowHoldsFrame_ = false;  // the window's surface shows the whole last frame
   DisplayFormat format_;
 };
 

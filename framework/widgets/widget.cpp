@@ -224,4 +224,8 @@ void Widget::MarkDirty() {
   if (manager_) manager_->MarkDirty(this);
 }
 
+void Widget::MarkDirtyArea(const Rect& area) {
+  if (manager_) manager_->MarkDirtyArea(this, Rect(area.x + x_, area.y + y_, area.width, area.height));
+}
+
 }  // namespace Vexa

@@ -75,12 +75,18 @@ class Widget {
   virtual bool Intersects(const Widget& other) const { return GetRect().Intersects(other.GetRect()); }
   virtual void MarkDirtyWithOverlaps();
   virtual void MarkDirty();
+  // Asks for only `area` (in the widget's coordinates) to be drawn again: the next paint clips the
+  // widget's Draw to it, and to the union of every such area marked before it. A widget that is
+  // dirty as a whole stays so.
+  void MarkDirtyArea(const Rect& area);
 
   int X() const { return x_; }
   int Y() const { return y_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool IsDirty() const { return dirty_; }
+  // The part to draw again, in screen coordinates; empty when the whole widget is dirty (or none).
+  const Rect& DirtyArea() const { return dirtyArea_; }
   bool IsVisible() const { return visible_; }
   bool IsMouseVisible() const { return mouseVisible_; }
   bool IsOverlay() const { return overlay_; }
@@ -97,6 +103,10 @@ class Widget {
   void SetHasTransparencies(bool v) { hasTransparencies_ = v; }
   void SetMarkAllWhenDirty(bool v) { markAllWhenDirty_ = v; }
   bool MarksAllWhenDirty() const { return markAllWhenDirty_; }
+  // For a widget that blends over its own last picture: after a change of the whole widget, this
+  // many whole draws pass before a marked area is drawn alone (until then it is drawn as a whole),
+  // so that every pixel outside the area has settled at what a whole draw would give again.
+  void SetWholeDrawsToSettle(int draws) { wholeDrawsToSettle_ = draws; }
   void SetMargins(const Margins& m) { margins_ = m; }
   void SetWantsFingerCursor(bool v) { wantsFinger_ = v; }
   void SetTabPrevious(Widget* w) { tabPrevious_ = w; }
@@ -115,6 +125,11 @@ class Widget {
   int width_ = 0;
   int height_ = 0;
   bool dirty_ = true;
+  Rect dirtyArea_;
+  // Set by every mark of the whole widget (not by an area drawn as a whole to let it settle).
+  bool changedWhole_ = true;
+  int wholeDrawsToSettle_ = 0;
+  int settlingDrawsLeft_ = 0;
   bool visible_ = true;
   bool mouseVisible_ = true;
   bool overlay_ = false;

@@ -146,9 +146,28 @@ void WidgetManager::ShowCustomCursor(Image* picture) {
   }
 }
 
-void WidgetManager::MarkDirtyWithOverlaps(Widget* widget) {
+namespace {
+
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect Bounds(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return Rect(left, top, right - left, bottom - top);
+}
+
+bool Holds(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
+
+}  // namespace
+
+void WidgetManager::MarkDirtyWithOverlaps(Widget* widget) { MarkWithOverlaps(widget, WholeMark::Changed); }
+
+void WidgetManager::MarkWithOverlaps(Widget* widget, WholeMark why) {
   if (!widget) return;
+  NoteWholeMark(widget, why);
   widget->dirty_ = true;
+  widget->dirtyArea_ = Rect();
   if (widget->overlay_) return;
   auto it = Find(widget);
   if (it == widgets_.end()) return;
@@ -157,33 +176,82 @@ void WidgetManager::MarkDirtyWithOverlaps(Widget* widget) {
   for (auto down = std::make_reverse_iterator(it); down != widgets_.rend(); ++down) {
     Widget* s = *down;
     if (!s->IsSeeThrough() && s->Contains(widget->X(), widget->Y()) && s->Contains(right, bottom)) {
-      MarkDirty(s);
+      MarkWhole(s, WholeMark::Spread);
       break;
     }
-    if (s->Intersects(*widget)) MarkDirty(s);
+    if (s->Intersects(*widget)) MarkWhole(s, WholeMark::Spread);
   }
   for (auto up = std::next(it); up != widgets_.end(); ++up) {
-    if ((*up)->Intersects(*widget)) MarkDirty(*up);
+    if ((*up)->Intersects(*widget)) MarkWhole(*up, WholeMark::Spread);
   }
 }
 
-void WidgetManager::MarkDirty(Widget* widget) {
-  if (!widget || widget->dirty_) return;
+void WidgetManager::MarkDirty(Widget* widget) { MarkWhole(widget, WholeMark::Changed); }
+
+void WidgetManager::NoteWholeMark(Widget* widget, WholeMark why) {
+  const bool wholeAlready = widget->dirty_ && widget->dirtyArea_.IsEmpty();
+  if (why == WholeMark::Changed || (why == WholeMark::Spread && !wholeAlready)) widget->changedWhole_ = true;
+}
+
+void WidgetManager::MarkWhole(Widget* widget, WholeMark why) {
+  if (!widget) return;
+  NoteWholeMark(widget, why);
+  if (widget->dirty_ && widget->dirtyArea_.IsEmpty()) return;
   widget->dirty_ = true;
+  widget->dirtyArea_ = Rect();
   if (widget->overlay_) return;
   if (widget->markAllWhenDirty_) {
-    MarkDirtyWithOverlaps(widget);
+    MarkWithOverlaps(widget, why);
     return;
   }
   auto it = Find(widget);
   if (it == widgets_.end()) return;
   for (auto up = std::next(it); up != widgets_.end(); ++up) {
-    if ((*up)->Intersects(*widget)) MarkDirty(*up);
+    if ((*up)->Intersects(*widget)) MarkWhole(*up, WholeMark::Spread);
+  }
+}
+
+void WidgetManager::MarkDirtyArea(Widget* widget, const Rect& area) {
+  if (!widget) return;
+  const Rect part = area.Intersection(widget->GetRect());
+  if (part.IsEmpty() || (widget->dirty_ && widget->dirtyArea_.IsEmpty())) return;
+  // An overlay is always drawn whole, and a widget that marks all when dirty needs what is below it.
+  if (widget->overlay_ || widget->markAllWhenDirty_) {
+    MarkDirty(widget);
+    return;
+  }
+  if (widget->settlingDrawsLeft_ > 0) {
+    MarkWhole(widget, WholeMark::Settling);
+    return;
+  }
+  widget->dirtyArea_ = widget->dirty_ ? Bounds(widget->dirtyArea_, part) : part;
+  widget->dirty_ = true;
+  const Rect drawn = widget->dirtyArea_;
+  auto it = Find(widget);
+  if (it == widgets_.end()) return;
+  // What lies above that area is drawn again over it, clipped the same way. A widget above that
+  // already waits for another area, which this one does not hold, is drawn whole.
+  for (auto up = std::next(it); up != widgets_.end(); ++up) {
+    Widget* above = *up;
+    const Rect over = drawn.Intersection(above->GetRect());
+    if (over.IsEmpty() || (above->dirty_ && above->dirtyArea_.IsEmpty())) continue;
+    if (above->overlay_ || (above->dirty_ && !Holds(drawn, above->dirtyArea_))) {
+      MarkWhole(above, WholeMark::Spread);
+    } else if (above->settlingDrawsLeft_ > 0) {
+      MarkWhole(above, WholeMark::Settling);
+    } else {
+      above->dirtyArea_ = over;
+      above->dirty_ = true;
+    }
   }
 }
 
 void WidgetManager::DirtyEverything() {
-  for (Widget* w : widgets_) w->dirty_ = true;
+  for (Widget* w : widgets_) {
+    w->dirty_ = true;
+    w->dirtyArea_ = Rect();
+    w->changedWhole_ = true;
+  }
 }
 
 void WidgetManager::BringToFront(Widget* widget) {
@@ -238,12 +306,20 @@ Image* WidgetManager::BackCopy(int width, int height) {
   return backCopy_.get();
 }
 
-void WidgetManager::DrawWidget(Graphics& target, Widget* widget) {
+Rect WidgetManager::DrawWidget(Graphics& target, Widget* widget) {
+  const Rect drawn = widget->dirtyArea_.IsEmpty() ? widget->GetRect() : widget->dirtyArea_;
+  if (widget->dirtyArea_.IsEmpty()) {
+    if (widget->changedWhole_) widget->settlingDrawsLeft_ = widget->wholeDrawsToSettle_;
+    else if (widget->settlingDrawsLeft_ > 0) --widget->settlingDrawsLeft_;
+  }
+  widget->changedWhole_ = false;
   Graphics g(target);
-  g.NarrowClip(widget->X(), widget->Y(), widget->Width(), widget->Height());
+  g.NarrowClip(drawn);
   g.Translate(widget->X(), widget->Y());
   widget->Draw(&g);
   widget->dirty_ = false;
+  widget->dirtyArea_ = Rect();
+  return drawn;
 }
 
 bool WidgetManager::PaintDirtyWidgets() {
@@ -262,9 +338,9 @@ bool WidgetManager::PaintDirtyWidgets() {
       continue;
     }
     if (w->dirty_ && w->visible_) {
-      DrawWidget(target, w);
+      const Rect area = DrawWidget(target, w);
       ++drawn;
-      if (!overlaysPresent_) AddPainted(Rect(w->X(), w->Y(), w->Width(), w->Height()));
+      if (!overlaysPresent_) AddPainted(area);
     }
   }
   if (anyOverlay && (drawn > 0 || overlayDirty || !overlaysPresent_)) {
@@ -284,14 +360,7 @@ bool WidgetManager::PaintDirtyWidgets() {
 void WidgetManager::AddPainted(const Rect& area) {
   const Rect onScreen = area.Intersection(Rect(0, 0, width_, height_));
   if (onScreen.IsEmpty()) return;
-  if (paintedArea_.IsEmpty()) {
-    paintedArea_ = onScreen;
-    return;
-  }
-  const int left = std::min(paintedArea_.x, onScreen.x), top = std::min(paintedArea_.y, onScreen.y);
-  const int right = std::max(paintedArea_.x + paintedArea_.width, onScreen.x + onScreen.width);
-  const int bottom = std::max(paintedArea_.y + paintedArea_.height, onScreen.y + onScreen.height);
-  paintedArea_ = Rect(left, top, right - left, bottom - top);
+  paintedArea_ = Bounds(paintedArea_, onScreen);
 }
 
 Rect WidgetManager::TakePaintedArea() {

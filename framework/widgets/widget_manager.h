@@ -43,6 +43,8 @@ class WidgetManager {
   void ShowCustomCursor(Image* picture);
   void MarkDirtyWithOverlaps(Widget* widget);
   void MarkDirty(Widget* widget);
+  // Marks only `area` (screen coordinates) of `widget`, and that area of the widgets above it.
+  void MarkDirtyArea(Widget* widget, const Rect& area);
   void DirtyEverything();
   void BringToFront(Widget* widget);
   void SendToBack(Widget* widget);
@@ -92,7 +94,14 @@ class WidgetManager {
   bool AtOrBelow(const Widget* widget, const Widget* base) const;
   void KeepCursorOnTop(const Widget* added);
   void MoveCursorTo(int x, int y);
-  void DrawWidget(Graphics& target, Widget* widget);
+  // Why a widget is marked whole: its picture changed; a change next to it spreads to it (a change
+  // only when it was not whole-dirty already); or it is drawn whole only to let it settle.
+  enum class WholeMark { Changed, Spread, Settling };
+  void MarkWhole(Widget* widget, WholeMark why);
+  void MarkWithOverlaps(Widget* widget, WholeMark why);
+  void NoteWholeMark(Widget* widget, WholeMark why);
+  // Draws the widget, or only its dirty area; returns the part of the screen drawn.
+  Rect DrawWidget(Graphics& target, Widget* widget);
   void AddPainted(const Rect& area);
   Image* BackCopy(int width, int height);
 

@@ -25,8 +25,8 @@ void BoardLogic::UpdateBanner() {
 void BoardLogic::UpdateBeginnerWobble() {
   if (!beginnerHintShown || Count() % 4 != 0) return;
   beginnerWobble += beginnerWobbleStep;
-  if (std::abs(beginnerWobble) >= 3) beginnerWobbleStep = -beginnerWobbleStep;
-  Dirty();
+  if (std::abs(beginnerWobble) >= kBeginnerWobbleTurn) beginnerWobbleStep = -beginnerWobbleStep;
+  host_.MarkBeginnerArrowDirty();
 }
 
 void BoardLogic::UpdateMovePoints() {

@@ -23,6 +23,10 @@ class BoardHost {
   virtual void AdvanceUpdateCount() = 0;
   virtual int UpdateCount() const = 0;
   virtual void MarkDirty() = 0;
+  // Only the beginner hint's arrow moved, or only the hint button's glow changed: the widget may draw
+  // just that part again.
+  virtual void MarkBeginnerArrowDirty() = 0;
+  virtual void MarkHintPulseDirty() = 0;
 
   // Sounds: a sound played once through the application, panned (0 = centred).
   virtual void PlaySound(int id, int pan) = 0;

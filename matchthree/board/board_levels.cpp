@@ -230,7 +230,7 @@ void BoardLogic::UpdateHintPulse() {
   } else {
     hintPulse = 1 - std::abs(hintPulseTime % g - g / 2) / (g * 0.5);
   }
-  Dirty();
+  host_.MarkHintPulseDirty();
 }
 
 void BoardLogic::ShowHint() {

@@ -97,6 +97,8 @@ class BoardLogic {
   Gem* selected = nullptr;
   int selectAnim = 0;
   bool beginnerHintShown = false;
+  // The beginner arrow bobs by beginnerWobbleStep every fourth update and turns at this distance.
+  static constexpr int kBeginnerWobbleTurn = 3;
   int beginnerWobble = 0, beginnerWobbleStep = 1;
   int beginnerCol = -1, beginnerRow = -1, beginnerCol2 = -1;
   Gem* swapA = nullptr;

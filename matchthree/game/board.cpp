@@ -32,6 +32,10 @@ Board::Board(WinQorApp& app, bool timed) : app_(app) {
   background_->Create(kScreenWidth, kScreenHeight);
   nextBackground_ = std::make_unique<Vexa::DDImage>(app.GetDDInterface());
   nextBackground_->Create(kScreenWidth, kScreenHeight);
+  // The background is translucent (its tinted tiles end at alpha 254), so every whole draw blends
+  // a trace of the last picture in; a few whole draws after a change settle every pixel before a
+  // part alone, such as the beginner arrow's, is drawn again.
+  SetWholeDrawsToSettle(3);
   // The rules build the first level's background through the host while they are made.
   logic_ = std::make_unique<BoardLogic>(*this, app.Random(), app.GameClock(), app.Difficulty(), timed);
 }

@@ -41,6 +41,8 @@ class Board : public Vexa::Widget, public BoardHost {
   void AdvanceUpdateCount() override { Widget::Update(); }
   int UpdateCount() const override { return Widget::UpdateCount(); }
   void MarkDirty() override { Widget::MarkDirty(); }
+  void MarkBeginnerArrowDirty() override;
+  void MarkHintPulseDirty() override;
   void PlaySound(int id, int pan) override;
   std::unique_ptr<LoopingSound> NewSoundInstance(int id) override;
   void BannerStarted(const std::string& text) override;
@@ -68,6 +70,8 @@ class Board : public Vexa::Widget, public BoardHost {
   void DrawSelection(Vexa::Graphics& g);
   void DrawFloatingTexts(Vexa::Graphics& g);
   void DrawBeginnerHint(Vexa::Graphics& g);
+  // The column the beginner arrow points at: the second gem's once the first is selected.
+  int BeginnerArrowColumn() const;
   void DrawWipe(Vexa::Graphics& g);
   void DrawBanner(Vexa::Graphics& g);
   void DrawPauseScreen(Vexa::Graphics& g);

@@ -3,6 +3,7 @@
 // banner with its wave, the pause screen and the score, bar, level and move-point displays.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "framework/app/image_utils.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kCentreX = GetBoardCenterX();
 constexpr int kCentreY = GetBoardCenterY();
 constexpr int kFrames = 15;  // turning and glow frames per gem
+constexpr int kHintPulseX = 64, kHintPulseY = 303;  // the hint button's glow, over the button
 
 std::string Decimal(int value) {
   char text[16];
@@ -150,15 +152,35 @@ void Board::DrawFloatingTexts(Vexa::Graphics& g) {
   }
 }
 
+int Board::BeginnerArrowColumn() const {
+  const BoardLogic& b = *logic_;
+  const Gem* first = b.At(b.beginnerCol, b.beginnerRow);
+  return (first && b.IsSelected(first)) ? b.beginnerCol2 : b.beginnerCol;
+}
+
 void Board::DrawBeginnerHint(Vexa::Graphics& g) {
   const BoardLogic& b = *logic_;
   if (b.beginnerCol < 0 || b.beginnerRow < 0) return;
   if (Vexa::Image* swap = app_.Picture(pic::kSwapHint))
     g.DrawImage(swap, GetColumnX(b.beginnerCol) + 3, GetRowY(b.beginnerRow) + 38);
-  const Gem* first = b.At(b.beginnerCol, b.beginnerRow);
-  const int col = (first && b.IsSelected(first)) ? b.beginnerCol2 : b.beginnerCol;
   if (Vexa::Image* arrow = app_.Picture(pic::kHintArrow))
-    g.DrawImage(arrow, GetColumnX(col) - 5, GetRowY(b.beginnerRow) + b.beginnerWobble - 42);
+    g.DrawImage(arrow, GetColumnX(BeginnerArrowColumn()) - 5, GetRowY(b.beginnerRow) + b.beginnerWobble - 42);
+}
+
+void Board::MarkHintPulseDirty() {
+  if (Vexa::Image* hint = app_.Picture(pic::kHint))
+    MarkDirtyArea(Vexa::Rect(kHintPulseX, kHintPulseY, hint->GetWidth(), hint->GetHeight()));
+}
+
+void Board::MarkBeginnerArrowDirty() {
+  const BoardLogic& b = *logic_;
+  Vexa::Image* arrow = app_.Picture(pic::kHintArrow);
+  if (!arrow || b.beginnerCol < 0 || b.beginnerRow < 0) return;
+  // Every place of its bob, so that a pixel it left is drawn again at every step, as a whole draw
+  // would do, until it settles.
+  const int reach = std::max(BoardLogic::kBeginnerWobbleTurn, std::abs(b.beginnerWobble)) + std::abs(b.beginnerWobbleStep);
+  MarkDirtyArea(Vexa::Rect(GetColumnX(BeginnerArrowColumn()) - 5, GetRowY(b.beginnerRow) - 42 - reach,
+                           arrow->GetWidth(), arrow->GetHeight() + 2 * reach));
 }
 
 void Board::DrawWipe(Vexa::Graphics& board) {
@@ -215,7 +237,7 @@ void Board::DrawDisplays(Vexa::Graphics& g) {
     if (Vexa::Image* hint = app_.Picture(pic::kHint)) {
       g.SetImageTinting(true);
       g.SetColor(Vexa::Color(255, 255, 255, Trunc(255 * b.hintPulse)));
-      g.DrawImage(hint, 64, 303);
+      g.DrawImage(hint, kHintPulseX, kHintPulseY);
       g.SetImageTinting(false);
     }
   }

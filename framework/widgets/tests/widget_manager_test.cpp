@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
 #include "framework/widgets/widget.h"
 #include "platform/keys.h"
@@ -37,10 +38,14 @@ class LoggingWidget : public Vexa::Widget {
     Log("update");
     if (onUpdate) onUpdate();
   }
-  void Draw(Vexa::Graphics*) override { Log("draw"); }
+  void Draw(Vexa::Graphics* g) override {
+    Log("draw");
+    if (g) lastClip = g->GetClipRect();
+  }
   void SetSeeThrough(bool v) { hasTransparencies_ = v; }
 
   std::function<void()> onUpdate;
+  Vexa::Rect lastClip;
 
  private:
   void Log(const std::string& what) { log_->push_back(name_ + ":" + what); }
@@ -57,6 +62,11 @@ struct ManagerFixture : ::testing::Test {
     return *widgets.back();
   }
   std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+  // Gives the manager a 640 x 480 screen to paint on.
+  void UseScreen() {
+    screen.Create(640, 480);
+    manager.SetScreenImage(&screen);
+  }
   void ClearDirty() {
     for (auto& w : widgets) {
       manager.RemoveWidget(w.get());
@@ -65,6 +75,7 @@ struct ManagerFixture : ::testing::Test {
   }
 
   std::vector<std::string> log;
+  Vexa::MemoryImage screen;
   WidgetManager manager{nullptr};
   std::vector<std::unique_ptr<LoggingWidget>> widgets;
 };
@@ -143,9 +154,7 @@ TEST_F(ManagerFixture, DirtyMarkingStopsBelowAnOpaqueCover) {
   auto& gem = Add("gem", 100, 100, 40, 40);
   auto& other = Add("other", 400, 400, 40, 40);
   auto& over = Add("over", 120, 120, 100, 100);
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   manager.PaintDirtyWidgets();
   for (auto* w : {&under, &back, &gem, &other, &over}) ASSERT_FALSE(w->IsDirty());
 
@@ -176,9 +185,7 @@ TEST_F(ManagerFixture, PaintDrawsDirtyVisibleWidgetsInOrder) {
   auto& a = Add("a", 0, 0, 10, 10);
   auto& b = Add("b", 20, 0, 10, 10);
   EXPECT_FALSE(manager.PaintDirtyWidgets()) << "no screen image";
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   b.SetVisible(false);
   TakeLog();
   EXPECT_TRUE(manager.PaintDirtyWidgets());
@@ -194,9 +201,7 @@ TEST_F(ManagerFixture, PaintDrawsDirtyVisibleWidgetsInOrder) {
 TEST_F(ManagerFixture, OverlayWidgetsAreDrawnOverTheBackCopy) {
   auto& a = Add("a", 0, 0, 10, 10);
   auto& o = Add("o", 5, 5, 10, 10);
-  Vexa::MemoryImage screen;
-  screen.Create(640, 480);
-  manager.SetScreenImage(&screen);
+  UseScreen();
   o.SetOverlay(true);
   TakeLog();
   manager.PaintDirtyWidgets();
@@ -206,6 +211,93 @@ TEST_F(ManagerFixture, OverlayWidgetsAreDrawnOverTheBackCopy) {
   a.MarkDirty();
   manager.PaintDirtyWidgets();
   EXPECT_EQ(TakeLog(), (Log{"a:draw", "o:draw"})) << "overlays are drawn again over the back copy";
+}
+
+// A marked area is drawn alone: the widget's Draw is clipped to the bounds of its areas, and what
+// lies above that area is drawn again clipped the same way.
+TEST_F(ManagerFixture, AMarkedAreaIsDrawnAloneWithWhatLiesAboveIt) {
+  auto& board = Add("board", 0, 0, 640, 480);
+  auto& dialog = Add("dialog", 100, 0, 300, 100);
+  auto& button = Add("button", 500, 400, 100, 40);
+  UseScreen();
+  manager.PaintDirtyWidgets();
+  manager.TakePaintedArea();
+  TakeLog();
+
+  board.MarkDirtyArea(Vexa::Rect(150, 50, 20, 20));
+  board.MarkDirtyArea(Vexa::Rect(180, 60, 20, 30));
+  EXPECT_EQ(board.DirtyArea(), Vexa::Rect(150, 50, 50, 40));
+  EXPECT_EQ(dialog.DirtyArea(), Vexa::Rect(150, 50, 50, 40).Intersection(dialog.GetRect()));
+  EXPECT_FALSE(button.IsDirty()) << "outside the area";
+  manager.PaintDirtyWidgets();
+  EXPECT_EQ(TakeLog(), (Log{"board:draw", "dialog:draw"}));
+  EXPECT_EQ(board.lastClip, Vexa::Rect(150, 50, 50, 40));
+  EXPECT_EQ(dialog.lastClip, Vexa::Rect(150, 50, 50, 40).Intersection(dialog.GetRect()));
+  EXPECT_EQ(manager.TakePaintedArea(), Vexa::Rect(150, 50, 50, 40)) << "only the area reaches the screen";
+  EXPECT_TRUE(board.DirtyArea().IsEmpty());
+
+  struct Case {
+    const char* what;
+    std::function<void()> mark;
+    Log drawn;
+  };
+  const Case cases[] = {
+      {"a whole mark wins over an area",
+       [&] { board.MarkDirtyArea(Vexa::Rect(0, 0, 5, 5)), board.MarkDirty(); },
+       {"board:draw", "dialog:draw", "button:draw"}},
+      {"an area adds nothing to a whole mark",
+       [&] { board.MarkDirty(), board.MarkDirtyArea(Vexa::Rect(0, 0, 5, 5)); },
+       {"board:draw", "dialog:draw", "button:draw"}},
+      {"a widget above that waits for another area is drawn whole",
+       [&] { dialog.MarkDirtyArea(Vexa::Rect(250, 0, 10, 10)), board.MarkDirtyArea(Vexa::Rect(150, 50, 20, 20)); },
+       {"board:draw", "dialog:draw"}},
+      {"an area nowhere on the widget marks nothing", [&] { button.MarkDirtyArea(Vexa::Rect(200, 0, 10, 10)); }, {}},
+  };
+  for (const Case& c : cases) {
+    c.mark();
+    manager.PaintDirtyWidgets();
+    EXPECT_EQ(TakeLog(), c.drawn) << c.what;
+    if (std::string(c.what).starts_with("a widget above")) {
+      EXPECT_EQ(dialog.lastClip, dialog.GetRect()) << c.what;
+      EXPECT_EQ(board.lastClip, Vexa::Rect(150, 50, 20, 20)) << c.what;
+    }
+  }
+
+  dialog.SetMarkAllWhenDirty(true);
+  dialog.MarkDirtyArea(Vexa::Rect(0, 0, 10, 10));
+  EXPECT_TRUE(board.IsDirty() && board.DirtyArea().IsEmpty()) << "a widget that marks all takes what is below it whole";
+}
+
+// A widget that blends over its own last picture asks for whole draws after every change of the
+// whole before an area may be drawn alone.
+TEST_F(ManagerFixture, AreasAreDrawnWholeUntilAChangeOfTheWholeHasSettled) {
+  auto& board = Add("board", 0, 0, 640, 480);
+  board.SetWholeDrawsToSettle(2);
+  // A translucent dialog over the area: drawing it whole takes the board whole again, which must
+  // not count as a new change of the board.
+  auto& dialog = Add("dialog", 250, 150, 200, 100);
+  dialog.SetMarkAllWhenDirty(true);
+  UseScreen();
+  const Vexa::Rect whole(0, 0, 640, 480), arrow(300, 200, 40, 60);
+  auto drawArrow = [&] {
+    board.MarkDirtyArea(arrow);
+    manager.PaintDirtyWidgets();
+    return board.lastClip;
+  };
+  manager.PaintDirtyWidgets();  // the first draw changes the whole
+  EXPECT_EQ(drawArrow(), whole);
+  EXPECT_EQ(drawArrow(), whole);
+  EXPECT_EQ(drawArrow(), arrow);
+  EXPECT_EQ(drawArrow(), arrow);
+  board.MarkDirty();
+  manager.PaintDirtyWidgets();
+  EXPECT_EQ(drawArrow(), whole) << "a new change of the whole settles again";
+  board.MarkDirty();  // marked whole while it settles: counts as a change
+  manager.PaintDirtyWidgets();
+  EXPECT_EQ(drawArrow(), whole);
+  EXPECT_EQ(drawArrow(), whole);
+  EXPECT_EQ(drawArrow(), arrow);
+  EXPECT_EQ(dialog.lastClip, arrow.Intersection(dialog.GetRect()));
 }
 
 TEST_F(ManagerFixture, ClosingANestedModalWidgetGivesTheBaseBack) {

@@ -38,6 +38,8 @@ class FakeHost final : public BoardHost {
   void AdvanceUpdateCount() override { ++updates; }
   int UpdateCount() const override { return updates; }
   void MarkDirty() override { ++dirty; }
+  void MarkBeginnerArrowDirty() override { ++dirty; }
+  void MarkHintPulseDirty() override { ++dirty; }
   void PlaySound(int id, int pan) override { sounds.push_back({id, pan}); }
   std::unique_ptr<LoopingSound> NewSoundInstance(int id) override {
     if (!soundDevice) return nullptr;

@@ -6,6 +6,7 @@
 #include "framework/controls/dialog_button.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/memory_image.h"
+#include "platform/display.h"
 #include "matchthree/game/tests/frame_checks.h"
 #include "matchthree/game/tests/game_fixture.h"
 #include "matchthree/savegame/saved_game_file.h"
@@ -126,6 +127,61 @@ TEST_F(GameFrames, HighScoresOverOptionsHideTheOptionsAndAreWrittenAsAPicture) {
   for (int y = 50 + 16; y < 50 + 326 - 16; ++y) {
     for (int x = 194 + 16; x < 194 + 428 - 16; ++x) differing += (over.At(x, y) & 0xFFFFFF) != (alone.At(x, y) & 0xFFFFFF);
   }
+  EXPECT_EQ(differing, 0);
+}
+
+// On the idle board the beginner arrow bobs, and after 15 s the hint button glows: only their parts of
+// the board are drawn and uploaded again, and the screen stays what whole draws of the board give at
+// every step.
+TEST(GameIdle, TheArrowAndTheHintGlowAloneAreDrawnAgainAndTheScreenIsWhatWholeDrawsGive) {
+  struct Run {
+    Frame screen;
+    int arrowPresents = 0, widestWithArrow = 0, glowPresents = 0, widestWithGlow = 0, arrowHeight = 0;
+  };
+  auto idle = [](bool wholeDraws) {
+    Run run;
+    GameEnvironment env;
+    TestGame game{env.DataFolder()};
+    auto display = std::make_unique<platform::FakeDisplay>();
+    platform::FakeDisplay* fake = display.get();
+    game.SetDisplay(std::move(display));
+    game.SeedRandom(7);
+    StartAndPlay(game);
+    EXPECT_TRUE(Settle(game));
+    EXPECT_TRUE(game.RunUntil([&] { return game.GetDialog(dialog::kBeginnerHint) != nullptr; }, 400));
+    Board* board = game.GetBoard();
+    const BoardLogic& b = board->Logic();
+    EXPECT_TRUE(b.beginnerHintShown);
+    Vexa::Image* arrow = game.Picture(pic::kHintArrow);
+    run.arrowHeight = arrow ? arrow->GetHeight() : 0;
+    game.Input(Vexa::InputKind::MouseMove, 8, 8);  // off the gems, whose glow then fades
+    int glowing = 0;
+    for (int i = 0; i < 2000 && glowing < 200; ++i) {
+      if (wholeDraws) board->MarkDirty();
+      const int before = fake->PresentCount();
+      game.Pass(1);
+      if (b.hintPulseTime > 0) ++glowing;
+      if (i < 100 || fake->PresentCount() == before || fake->LastRowCount() == 0) continue;
+      int& presents = glowing ? run.glowPresents : run.arrowPresents;
+      int& widest = glowing ? run.widestWithGlow : run.widestWithArrow;
+      ++presents;
+      widest = std::max(widest, fake->LastRowCount());
+    }
+    EXPECT_EQ(glowing, 200) << "the hint button glows after 15 s at rest";
+    run.screen = game.Screen();
+    return run;
+  };
+  const Run partly = idle(false), whole = idle(true);
+  ASSERT_GT(partly.arrowHeight, 0);
+  EXPECT_GE(partly.arrowPresents, 250) << "the arrow moves every fourth update";
+  EXPECT_LE(partly.widestWithArrow, partly.arrowHeight + 2 * (BoardLogic::kBeginnerWobbleTurn + 1))
+      << "no more than the arrow's rows are uploaded";
+  EXPECT_GE(partly.glowPresents, 190) << "the glow changes at every update";
+  EXPECT_LT(partly.widestWithGlow, 480 / 2);
+  EXPECT_EQ(whole.widestWithArrow, 480);
+  int differing = 0;
+  for (size_t i = 0; i < whole.screen.pixels.size(); ++i)
+    differing += (whole.screen.pixels[i] & 0xFFFFFF) != (partly.screen.pixels[i] & 0xFFFFFF);
   EXPECT_EQ(differing, 0);
 }
 
