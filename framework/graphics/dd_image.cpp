@@ -191,18 +191,26 @@ void BlitRuns(LockedSurface& s, const Ch& ch, const Source& source, const AlphaL
     draw(layout->pieces.data(), static_cast<int>(layout->pieces.size()));
     return;
   }
+  // At most the pieces of the rows drawn; written field by field into a buffer kept for the thread.
+  const size_t first = layout->rowStart[static_cast<size_t>(c.source.y)];
   thread_local std::vector<SpanPiece> clipped;
-  clipped.clear();
+  clipped.resize(std::max(clipped.size(), layout->rowStart[static_cast<size_t>(c.source.y + c.source.height)] - first));
+  SpanPiece* out = clipped.data();
+  const SpanPiece* in = layout->pieces.data() + first;
   const int left = c.source.x, right = c.source.x + c.source.width;
+  int count = 0;
   for (int row = 0; row < c.source.height; ++row) {
     const size_t y = static_cast<size_t>(c.source.y + row);
-    for (size_t k = layout->rowStart[y]; k < layout->rowStart[y + 1]; ++k) {
-      const SpanPiece& p = layout->pieces[k];
-      const int from = std::max(p.from, left), to = std::min(p.from + p.n, right);
-      if (to > from) clipped.push_back({row, from - left, to - from});
+    for (size_t k = layout->rowStart[y + 1] - layout->rowStart[y]; k > 0; --k, ++in) {
+      const int from = std::max(in->from, left), to = std::min(in->from + in->n, right);
+      if (to <= from) continue;
+      out[count].row = row;
+      out[count].from = from - left;
+      out[count].n = to - from;
+      ++count;
     }
   }
-  draw(clipped.data(), static_cast<int>(clipped.size()));
+  draw(out, count);
 }
 
 // The plain copy of display-format values; transparent pixels are left out when asked.
