@@ -193,8 +193,9 @@ void BlitRuns(LockedSurface& s, const Ch& ch, const Source& source, const AlphaL
   }
   // At most the pieces of the rows drawn; written field by field into a buffer kept for the thread.
   const size_t first = layout->rowStart[static_cast<size_t>(c.source.y)];
+  const size_t last = layout->rowStart[static_cast<size_t>(c.source.y + c.source.height)];
   thread_local std::vector<SpanPiece> clipped;
-  clipped.resize(std::max(clipped.size(), layout->rowStart[static_cast<size_t>(c.source.y + c.source.height)] - first));
+  if (clipped.size() < last - first) clipped.resize(last - first);
   SpanPiece* out = clipped.data();
   const SpanPiece* in = layout->pieces.data() + first;
   const int left = c.source.x, right = c.source.x + c.source.width;

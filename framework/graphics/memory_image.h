@@ -2,8 +2,9 @@
 // A picture kept as 32-bit pixels in main memory (red in bits 0-7, green 8-15, blue 16-23, alpha
 // 24-31, rows without gaps), drawn in software, with caches built on demand: the pixels in a display's
 // format (for 16-bit formats also split into a colour and an alpha plane), per-row run lengths by alpha
-// class and per-row run lengths of black and non-black display pixels. Every operation that changes pixels ends with InvalidateCaches; code that writes
-// into GetPixelBuffer must call it itself.
+// class with the layout made from them, and per-row run lengths of black and non-black display pixels.
+// Every operation that changes pixels ends with InvalidateCaches; code that writes into GetPixelBuffer
+// must call it itself.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -82,8 +83,8 @@ class MemoryImage : public Image {
   bool IsRemadeEveryFrame() const { return remadeEveryFrame_; }
   virtual void ScanTransparency();
   virtual void ForceTransparencyFlags(bool hasTransparency, bool hasTranslucency);
-  // Frees the display-format pixels and their planes only. Safe to call from another thread than the one working on
-  // the image: it only marks the cache, which its user frees on the next access.
+  // Frees the display-format pixels and their planes only. Safe to call from another thread than the
+  // one working on the image: it only marks the cache, which its user frees on the next access.
   virtual void DropDisplayFormatCache();
   virtual void Clear();
   virtual void CopyPixelsIn(const uint32_t* pixels, int width, int height);
@@ -107,7 +108,7 @@ class MemoryImage : public Image {
   // Takes a new size; a negative or oversized one becomes 0 x 0. Frees the pixel buffer.
   void Resize(int width, int height);
   void FreePixelBuffer() { bits_.reset(); }
-  // Frees the three caches without touching the pixels, the flags or anything a subclass keeps:
+  // Frees the caches without touching the pixels, the flags or anything a subclass keeps:
   // for pixels that changed by other means than the pixel buffer.
   void DropSoftwareCaches();
   // Frees the display-format pixels and planes when a drop was asked for.

@@ -96,7 +96,8 @@ inline void TintRowsT(uint16_t* d, ptrdiff_t dStride, const uint16_t* colour, co
 template <typename T, typename Ch>
 inline void BlendPiecesT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,
                          const Ch& ch) {
-  for (int k = 0; k < count; ++k) BlendSpanT(d + p[k].row * dStride + p[k].from, sv + p[k].row * sStride + p[k].from, p[k].n, ch);
+  for (int k = 0; k < count; ++k)
+    BlendSpanT(d + p[k].row * dStride + p[k].from, sv + p[k].row * sStride + p[k].from, p[k].n, ch);
 }
 template <typename T, typename Ch>
 inline void TintPiecesT(T* d, ptrdiff_t dStride, const uint32_t* sv, ptrdiff_t sStride, const SpanPiece* p, int count,

@@ -1,6 +1,7 @@
 #pragma once
 // One piece of a translucent picture's row, as the blit kernels draw it: n pixels from column `from`
-// of row `row`, both counted from the corner of the drawn rectangle.
+// of row `row`, counted from the picture's corner in its layout and from the drawn rectangle's corner
+// when handed to a kernel.
 #include <cstdint>
 
 namespace Vexa {
