@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "framework/graphics/transpose.h"
 #include "matchthree/board/board_math.h"
 
@@ -35,37 +39,83 @@ std::vector<int> WaveShifts(int width, double phase) {
   return shift;
 }
 
+// Each channel times the factor's byte of that channel / 256, byte by byte (every product fits 16
+// bits); then nothing where the pixel's alpha is 0.
 namespace {
 
-// n text pixels coloured by their rows' factors (colour channels in bytes 0-2, the opacity in byte 3):
-// byte by byte, every product fits 16 bits; then nothing where the text is transparent. No branch on
-// the pixels (glyphs mix them too often to be guessed), so that the compiler works both loops in vectors.
 static_assert(std::endian::native == std::endian::little, "the channels are worked as the bytes of a pixel");
 
-void ColourColumn(const uint32_t* __restrict text, const uint32_t* __restrict factors, int n, uint32_t* __restrict out) {
-  const auto* p = reinterpret_cast<const uint8_t*>(text);
-  const auto* f = reinterpret_cast<const uint8_t*>(factors);
-  auto* o = reinterpret_cast<uint8_t*>(out);
-  for (int k = 0; k < 4 * n; ++k) o[k] = static_cast<uint8_t>(static_cast<uint16_t>(p[k] * f[k]) >> 8);
-  for (int k = 0; k < n; ++k) out[k] &= 0u - ((text[k] >> 24) != 0);
+uint32_t ColourPixel(uint32_t p, uint32_t factor) {
+  if ((p >> 24) == 0) return 0;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    out |= (((p >> shift) & 0xFF) * ((factor >> shift) & 0xFF) >> 8) << shift;
+  return out;
 }
 
 }  // namespace
 
+void ColourWaveRowPortable(uint32_t* row, int n, uint32_t factor) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i f = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(factor)), zero);
+  for (; k + 4 <= n; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), f), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), f), 8);
+    const __m128i transparent = _mm_cmpeq_epi32(_mm_and_si128(v, alpha), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + k), _mm_andnot_si128(transparent, _mm_packus_epi16(lo, hi)));
+  }
+#endif
+  for (; k < n; ++k) row[k] = ColourPixel(row[k], factor);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) void ColourWaveRowAvx2(uint32_t* row, int n, uint32_t factor) {
+  const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i f = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(factor)), zero);
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + k));
+    if (_mm256_testz_si256(v, v)) continue;  // nothing shows here: stays 0
+    const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), f), 8);
+    const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), f), 8);
+    const __m256i transparent = _mm256_cmpeq_epi32(_mm256_and_si256(v, alpha), zero);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k),
+                        _mm256_andnot_si256(transparent, _mm256_packus_epi16(lo, hi)));
+  }
+  for (; k < n; ++k) row[k] = ColourPixel(row[k], factor);
+}
+#endif
+
+bool ColourWaveRowsWithAvx2() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+#else
+  return false;
+#endif
+}
+
 void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, int waveHeight, const int* shift,
               const uint32_t* rowColours, uint32_t opacity, std::vector<uint32_t>& columns, uint32_t* wave) {
+  // The text's columns moved down into place, turned into rows, and then each row coloured as a whole.
   columns.resize(static_cast<size_t>(width) * waveHeight);
-  std::vector<uint32_t> factors(static_cast<size_t>(waveHeight));
-  for (int row = 0; row < waveHeight; ++row)
-    factors[static_cast<size_t>(row)] = (rowColours[row] & 0xFFFFFF) | (opacity & 0xFF) << 24;
   for (int x = 0; x < width; ++x) {
     uint32_t* column = columns.data() + static_cast<size_t>(x) * waveHeight;
+    const uint32_t* text = textColumns.data() + static_cast<size_t>(x) * height;
     const int top = std::clamp(shift[x], 0, waveHeight - height);
     std::fill(column, column + top, 0u);
-    ColourColumn(textColumns.data() + static_cast<size_t>(x) * height, factors.data() + top, height, column + top);
+    std::copy(text, text + height, column + top);
     std::fill(column + top + height, column + waveHeight, 0u);
   }
   Vexa::Transpose(columns.data(), width, waveHeight, wave);
+  auto colourRow = ColourWaveRowsWithAvx2() ? ColourWaveRowAvx2 : ColourWaveRowPortable;
+  for (int row = 0; row < waveHeight; ++row) {
+    const uint32_t factor = (rowColours[row] & 0xFFFFFF) | (opacity & 0xFF) << 24;
+    colourRow(wave + static_cast<size_t>(row) * width, width, factor);
+  }
 }
 
 }  // namespace winqor

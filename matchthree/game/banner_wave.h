@@ -22,4 +22,13 @@ std::vector<uint32_t> TextByColumns(const uint32_t* text, int width, int height)
 void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, int waveHeight, const int* shift,
               const uint32_t* rowColours, uint32_t opacity, std::vector<uint32_t>& columns, uint32_t* wave);
 
+// One row of the wave coloured in place: each channel times `factor`'s byte of that channel / 256,
+// and 0 where the alpha is 0. DrawWave takes the AVX2 form where the processor has it; both give the
+// same pixels.
+void ColourWaveRowPortable(uint32_t* row, int n, uint32_t factor);
+#if defined(__x86_64__) || defined(__i386__)
+void ColourWaveRowAvx2(uint32_t* row, int n, uint32_t factor);
+#endif
+bool ColourWaveRowsWithAvx2();
+
 }  // namespace winqor

@@ -56,5 +56,22 @@ TEST(BannerWave, EveryPixelFollowsItsColumnsShiftAndItsRowsColour) {
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The AVX2 colouring gives the portable one's pixels on every width, blocks of nothing included.
+TEST(BannerWave, BothRowColouringsGiveTheSamePixels) {
+  if (!ColourWaveRowsWithAvx2()) GTEST_SKIP() << "no AVX2 here";
+  std::mt19937 rng(11);
+  for (int n = 0; n <= 40; ++n) {
+    std::vector<uint32_t> row(n);
+    for (int k = 0; k < n; ++k) row[k] = (k / 8) % 3 == 1 ? 0 : rng() % 4 == 0 ? (rng() & 0xFFFFFF) : static_cast<uint32_t>(rng());
+    const uint32_t factor = rng();
+    std::vector<uint32_t> portable = row, avx2 = row;
+    ColourWaveRowPortable(portable.data(), n, factor);
+    ColourWaveRowAvx2(avx2.data(), n, factor);
+    ASSERT_EQ(avx2, portable) << "width " << n;
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace winqor
