@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+#include "framework/graphics/pixel_format.h"
+#include "framework/graphics/span_kernels.h"
 #include "framework/graphics/transpose.h"
 #include "matchthree/board/board_math.h"
 
@@ -72,20 +74,47 @@ void ColourWaveRowPortable(uint32_t* row, int n, uint32_t factor) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"))) void ColourWaveRowAvx2(uint32_t* row, int n, uint32_t factor) {
+namespace {
+
+// The display values of eight coloured pixels on an x8r8g8b8 display (alpha in the top byte, each
+// colour premultiplied by it), from their channels as 16-bit lanes, four to a pixel, red first: the
+// same arithmetic as the display converter's.
+__attribute__((target("avx2"))) __m256i XrgbDisplayOfLanes(__m256i c) {
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xFF), 0xFF);
+  const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(c, a), _mm256_set1_epi16(127));
+  const __m256i premultiplied =
+      _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+  // Alpha itself is kept; blue, green, red take the low three lanes.
+  const __m256i withAlpha = _mm256_blend_epi16(premultiplied, a, 0x88);
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(withAlpha, 0xC6), 0xC6);
+}
+
+__attribute__((target("avx2"))) __m256i XrgbDisplayOf(__m256i lo, __m256i hi) {
+  return _mm256_packus_epi16(XrgbDisplayOfLanes(lo), XrgbDisplayOfLanes(hi));
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void ColourWaveRowAvx2(uint32_t* row, int n, uint32_t factor, uint32_t* xrgbDisplay) {
   const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
   const __m256i f = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(factor)), zero);
   int k = 0;
   for (; k + 8 <= n; k += 8) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + k));
-    if (_mm256_testz_si256(v, v)) continue;  // nothing shows here: stays 0
-    const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), f), 8);
-    const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), f), 8);
-    const __m256i transparent = _mm256_cmpeq_epi32(_mm256_and_si256(v, alpha), zero);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k),
-                        _mm256_andnot_si256(transparent, _mm256_packus_epi16(lo, hi)));
+    if (_mm256_testz_si256(v, v)) {  // nothing shows here: stays 0
+      if (xrgbDisplay) _mm256_storeu_si256(reinterpret_cast<__m256i*>(xrgbDisplay + k), zero);
+      continue;
+    }
+    // A transparent text pixel gives nothing: its lanes are cleared before they are worked.
+    const __m256i shown = _mm256_andnot_si256(_mm256_cmpeq_epi32(_mm256_and_si256(v, alpha), zero), v);
+    const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(shown, zero), f), 8);
+    const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(shown, zero), f), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + k), _mm256_packus_epi16(lo, hi));
+    if (xrgbDisplay) _mm256_storeu_si256(reinterpret_cast<__m256i*>(xrgbDisplay + k), XrgbDisplayOf(lo, hi));
   }
+  const int tail = k;
   for (; k < n; ++k) row[k] = ColourPixel(row[k], factor);
+  if (xrgbDisplay) Vexa::ToDisplaySpan(xrgbDisplay + tail, row + tail, n - tail, Vexa::PixelFormat::Xrgb8888());
 }
 #endif
 
@@ -99,7 +128,8 @@ bool ColourWaveRowsWithAvx2() {
 }
 
 void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, int waveHeight, const int* shift,
-              const uint32_t* rowColours, uint32_t opacity, std::vector<uint32_t>& columns, uint32_t* wave) {
+              const uint32_t* rowColours, uint32_t opacity, std::vector<uint32_t>& columns, uint32_t* wave,
+              uint32_t* xrgbDisplay) {
   // The text's columns moved down into place, turned into rows, and then each row coloured as a whole.
   columns.resize(static_cast<size_t>(width) * waveHeight);
   for (int x = 0; x < width; ++x) {
@@ -111,10 +141,19 @@ void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, i
     std::fill(column + top + height, column + waveHeight, 0u);
   }
   Vexa::Transpose(columns.data(), width, waveHeight, wave);
-  auto colourRow = ColourWaveRowsWithAvx2() ? ColourWaveRowAvx2 : ColourWaveRowPortable;
+  const bool avx2 = ColourWaveRowsWithAvx2();
   for (int row = 0; row < waveHeight; ++row) {
     const uint32_t factor = (rowColours[row] & 0xFFFFFF) | (opacity & 0xFF) << 24;
-    colourRow(wave + static_cast<size_t>(row) * width, width, factor);
+    uint32_t* pixels = wave + static_cast<size_t>(row) * width;
+    uint32_t* display = xrgbDisplay ? xrgbDisplay + static_cast<size_t>(row) * width : nullptr;
+#if defined(__x86_64__) || defined(__i386__)
+    if (avx2) {
+      ColourWaveRowAvx2(pixels, width, factor, display);
+      continue;
+    }
+#endif
+    ColourWaveRowPortable(pixels, width, factor);
+    if (display) Vexa::ToDisplaySpan(display, pixels, width, Vexa::PixelFormat::Xrgb8888());
   }
 }
 

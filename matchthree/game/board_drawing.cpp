@@ -284,8 +284,11 @@ void Board::RenderBigTextWave() {
 
   std::vector<uint32_t> colours(static_cast<size_t>(waveH));
   for (int row = 0; row < waveH; ++row) colours[static_cast<size_t>(row)] = Vexa::HSLToRGB((4 * row) % 256, 255, 148);
-  DrawWave(bigTextColumns_, w, h, waveH, shift.data(), colours.data(), opacity, waveColumns_, wave);
-  if (display) Vexa::ToDisplaySpan(display, wave, static_cast<int>(bigTextWave_->PixelCount()), format);
+  // On an x8r8g8b8 display the display values are made with the colours, row by row.
+  const bool xrgb = display && format == Vexa::PixelFormat::Xrgb8888();
+  DrawWave(bigTextColumns_, w, h, waveH, shift.data(), colours.data(), opacity, waveColumns_, wave,
+           xrgb ? display : nullptr);
+  if (display && !xrgb) Vexa::ToDisplaySpan(display, wave, static_cast<int>(bigTextWave_->PixelCount()), format);
 }
 
 }  // namespace winqor

@@ -2,6 +2,9 @@
 // rule it is made by.
 #include "matchthree/game/banner_wave.h"
 
+#include "framework/graphics/pixel_format.h"
+#include "framework/graphics/span_kernels.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,18 +60,23 @@ TEST(BannerWave, EveryPixelFollowsItsColumnsShiftAndItsRowsColour) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// The AVX2 colouring gives the portable one's pixels on every width, blocks of nothing included.
-TEST(BannerWave, BothRowColouringsGiveTheSamePixels) {
+// The AVX2 colouring gives the portable one's pixels on every width, blocks of nothing included, and
+// the display values the display converter gives for them.
+TEST(BannerWave, BothRowColouringsGiveTheSamePixelsAndTheConvertersDisplayValues) {
   if (!ColourWaveRowsWithAvx2()) GTEST_SKIP() << "no AVX2 here";
   std::mt19937 rng(11);
   for (int n = 0; n <= 40; ++n) {
     std::vector<uint32_t> row(n);
     for (int k = 0; k < n; ++k) row[k] = (k / 8) % 3 == 1 ? 0 : rng() % 4 == 0 ? (rng() & 0xFFFFFF) : static_cast<uint32_t>(rng());
-    const uint32_t factor = rng();
-    std::vector<uint32_t> portable = row, avx2 = row;
+    const uint32_t factor = n % 5 == 0 ? (rng() | 0xFF000000u) : rng();
+    std::vector<uint32_t> portable = row, avx2 = row, avx2WithDisplay = row, display(n, 0xDEADBEEF), converted(n);
     ColourWaveRowPortable(portable.data(), n, factor);
     ColourWaveRowAvx2(avx2.data(), n, factor);
+    ColourWaveRowAvx2(avx2WithDisplay.data(), n, factor, display.data());
     ASSERT_EQ(avx2, portable) << "width " << n;
+    ASSERT_EQ(avx2WithDisplay, portable) << "width " << n;
+    Vexa::ToDisplaySpan(converted.data(), portable.data(), n, Vexa::PixelFormat::Xrgb8888());
+    ASSERT_EQ(display, converted) << "width " << n;
   }
 }
 #endif
