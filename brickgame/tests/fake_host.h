@@ -3,6 +3,7 @@
 // recording launcher, settings and data in a temporary folder, and a log of what the form asked.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ class FakeHost : public IGlendrixHost {
     return first;
   }
   std::string ProgramFolder() override { return folder.path() + "/program/"; }
+  // Copies these files or folders of the built game's resource folder into the program folder's.
+  void CopyBuiltResources(std::initializer_list<const char*> names) {
+    std::filesystem::create_directories(ProgramFolder() + "Resource");
+    for (const char* name : names)
+      std::filesystem::copy(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, ProgramFolder() + "Resource/" + name,
+                            std::filesystem::copy_options::recursive);
+  }
   std::string DataFolder() override {
     std::filesystem::create_directories(folder.path() + "/data");
     return folder.path() + "/data";

@@ -42,9 +42,7 @@ struct Fixture {
   explicit Fixture(bool withArchive = true, std::vector<std::string> arguments = {}) {
     gp::SetCommandLine(std::move(arguments));
     fs::create_directories(host.ProgramFolder() + "Resource");
-    if (withArchive) {
-      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/Glendrix.gpr", host.ProgramFolder() + "Resource/Glendrix.gpr");
-    }
+    if (withArchive) host.CopyBuiltResources({"Glendrix.gpr"});
     form = std::make_unique<TDlg_Glendrix>(host);
   }
   ~Fixture() {
@@ -416,8 +414,7 @@ struct ClassicGame {
   bool reachedTheMenu = false;
 
   ClassicGame() {
-    for (const char* name : {"Classic.lv", "Classic.gpr"})
-      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, f.host.ProgramFolder() + "Resource/" + name);
+    f.host.CopyBuiltResources({"Classic.lv", "Classic.gpr"});
     f.form->FormCreate();
     f.form->FormShow();
     kernel = f.form->Kernel();
@@ -489,11 +486,9 @@ struct MenuFixture : Fixture {
   explicit MenuFixture(bool withAudio = false) {
     if (withAudio) {
       host.audio = std::make_unique<platform::RecordingAudioDevice>();
-      fs::copy(std::string(GLENDRIX_RESOURCE_DIR) + "/MIDI", host.ProgramFolder() + "Resource/MIDI",
-               fs::copy_options::recursive);
+      host.CopyBuiltResources({"MIDI"});
     }
-    for (const char* name : {"Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"})
-      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, host.ProgramFolder() + "Resource/" + name);
+    host.CopyBuiltResources({"Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"});
     form->FormCreate();
     form->FormShow();
     kernel = form->Kernel();

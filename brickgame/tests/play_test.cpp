@@ -37,9 +37,7 @@ using testing::FakeHost;
 class PlayFixture {
  public:
   explicit PlayFixture(uint32_t seed) : random_(seed), scoped_(random_) {
-    fs::create_directories(host.ProgramFolder() + "Resource");
-    for (const char* name : {"Glendrix.gpr", "Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"})
-      fs::copy_file(std::string(GLENDRIX_RESOURCE_DIR) + "/" + name, host.ProgramFolder() + "Resource/" + name);
+    host.CopyBuiltResources({"Glendrix.gpr", "Classic.lv", "Classic.gpr", "Training.lv", "Training.gpr"});
     form = std::make_unique<TDlg_Glendrix>(host);
   }
   ~PlayFixture() { form.reset(); }
