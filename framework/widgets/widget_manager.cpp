@@ -224,7 +224,7 @@ void WidgetManager::MarkDirtyArea(Widget* widget, const Rect& area) {
     MarkWhole(widget, WholeMark::Settling);
     return;
   }
-  widget->dirtyArea_ = widget->dirty_ ? Bounds(widget->dirtyArea_, part) : part;
+  widget->dirtyArea_ = Bounds(widget->dirtyArea_, part);  // empty while the widget is clean
   widget->dirty_ = true;
   const Rect drawn = widget->dirtyArea_;
   auto it = Find(widget);

@@ -10,6 +10,7 @@
 #endif
 
 #include "framework/graphics/pixel_format.h"
+#include "framework/graphics/span_avx2.h"
 #include "framework/graphics/span_kernels.h"
 #include "framework/graphics/transpose.h"
 #include "matchthree/board/board_math.h"
@@ -118,14 +119,8 @@ __attribute__((target("avx2"))) void ColourWaveRowAvx2(uint32_t* row, int n, uin
 }
 #endif
 
-bool ColourWaveRowsWithAvx2() {
-#if defined(__x86_64__) || defined(__i386__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-#else
-  return false;
-#endif
-}
+// The framework's own check: the processor runs AVX2 and this build has its kernels.
+bool ColourWaveRowsWithAvx2() { return Vexa::avx2::Available(); }
 
 void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, int waveHeight, const int* shift,
               const uint32_t* rowColours, uint32_t opacity, std::vector<uint32_t>& columns, uint32_t* wave,
@@ -141,7 +136,7 @@ void DrawWave(const std::vector<uint32_t>& textColumns, int width, int height, i
     std::fill(column + top + height, column + waveHeight, 0u);
   }
   Vexa::Transpose(columns.data(), width, waveHeight, wave);
-  const bool avx2 = ColourWaveRowsWithAvx2();
+  [[maybe_unused]] const bool avx2 = ColourWaveRowsWithAvx2();
   for (int row = 0; row < waveHeight; ++row) {
     const uint32_t factor = (rowColours[row] & 0xFFFFFF) | (opacity & 0xFF) << 24;
     uint32_t* pixels = wave + static_cast<size_t>(row) * width;
